@@ -1,0 +1,71 @@
+// Cost of one evaluation of the theory and of one phase instant, and the
+// solver's own overhead: ns per find_phase over (mean evaluations x ns per
+// sun_moon_longitudes). Every benchmark counts the allocations in its loop.
+#include "allocation_counter.hpp"
+
+#include "ephemeris/ephemeris.hpp"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+namespace {
+
+// A spread of lunations from -1,000,000 to +1,000,000.
+constexpr int spread = 4096;
+std::int32_t lunation_at(int i)
+{
+    return static_cast<std::int32_t>((static_cast<std::int64_t>(i) * 2000001) / spread - 1000000);
+}
+
+void count_allocations(benchmark::State& state, std::size_t before)
+{
+    state.counters["allocations"] = static_cast<double>(allocations_so_far() - before);
+}
+
+void BM_sun_moon_longitudes(benchmark::State& state)
+{
+    const auto& constants = ephemeris::fixed_theory_constants();
+    const std::size_t before = allocations_so_far();
+    int i = 0;
+    for (auto _ : state) {
+        const double jd = lunation_at(i) * 29.530588861 + 2451550.09766;
+        benchmark::DoNotOptimize(ephemeris::sun_moon_longitudes(jd, constants));
+        i = (i + 1) % spread;
+    }
+    count_allocations(state, before);
+}
+BENCHMARK(BM_sun_moon_longitudes);
+
+void BM_find_phase(benchmark::State& state)
+{
+    const auto phase = static_cast<ephemeris::phase_index>(state.range(0));
+    const std::size_t before = allocations_so_far();
+    std::int64_t evaluations = 0;
+    int i = 0;
+    for (auto _ : state) {
+        const auto instant = ephemeris::find_phase(lunation_at(i), phase);
+        benchmark::DoNotOptimize(instant);
+        evaluations += instant.evaluations;
+        i = (i + 1) % spread;
+    }
+    state.counters["evaluations"] = benchmark::Counter(static_cast<double>(evaluations), benchmark::Counter::kAvgIterations);
+    count_allocations(state, before);
+}
+BENCHMARK(BM_find_phase)->Arg(0)->Arg(1)->ArgName("phase");
+
+void BM_jd_to_calendar(benchmark::State& state)
+{
+    const std::size_t before = allocations_so_far();
+    int i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ephemeris::jd_to_calendar(lunation_at(i) * 29.530588861 + 2451550.09766, "AUTO"));
+        i = (i + 1) % spread;
+    }
+    count_allocations(state, before);
+}
+BENCHMARK(BM_jd_to_calendar);
+
+} // namespace
+
+BENCHMARK_MAIN();

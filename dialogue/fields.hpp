@@ -1,0 +1,21 @@
+// The two number layouts of the report lines, written into a caller's
+// character span of exactly the field's width.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Integer field of width w: the decimal digits right-justified, a minus sign
+// directly before them for a negative number, blanks to the left; w asterisks
+// when digits and sign need more than w characters. Any 64-bit value.
+void put_integer_field(char* field, std::size_t width, std::int64_t value);
+
+// Decimal field of width w with d (0 to 3) digits after the point: the exact
+// binary value rounded to d digits, to the nearest, an exact halfway case
+// away from zero; the integer part without leading zeros (a single 0 when it
+// is 0), the point and the d digits, right-justified; w asterisks when the
+// text needs more than w characters or the value is not a finite number.
+void put_decimal_field(char* field, std::size_t width, int decimals, double value);
+
+// Fills the field with asterisks.
+void put_asterisks(char* field, std::size_t width);

@@ -1,0 +1,11 @@
+// lunation: New and Full Moons of any lunation, from its Goldstine Lunation
+// Number, in a console dialogue.
+#include "console.hpp"
+#include "dialogue.hpp"
+
+int main()
+{
+    console_startup();
+    run_dialogue();
+    console_shutdown();
+}

@@ -1,0 +1,8 @@
+// The lunar ephemeris: true longitudes of Sun and Moon, the instants of New
+// and Full Moon, and calendar dates of Julian Days. Plain functions over
+// numbers; nothing is allocated and no state lasts between calls.
+#pragma once
+
+#include "calendar.hpp"
+#include "solver.hpp"
+#include "theory.hpp"

@@ -1,0 +1,55 @@
+#include "solver.hpp"
+
+#include "theory.hpp"
+
+#include <cmath>
+
+namespace ephemeris {
+namespace {
+
+constexpr double mean_new_moon_k0 = 2451550.09766;   // Julian Day
+constexpr double synodic_month = 29.530588861;       // days
+constexpr double new_to_full = 0.5;                  // lunations
+constexpr double elongation_per_phase = 180.0;       // degrees
+constexpr double elongation_rate = 12.19075;         // degrees per day
+constexpr double tolerance = 1e-7;                   // days
+
+// Reduces x (degrees) to [0, 360) with a true floor.
+double reduce_degrees(double x)
+{
+    return x - 360.0 * std::floor(x / 360.0);
+}
+
+} // namespace
+
+phase_instant find_phase(std::int32_t k, phase_index phase)
+{
+    const theory_constants& constants = fixed_theory_constants();
+    const double r = constants.degrees_per_radian;
+    const double target = elongation_per_phase * phase;
+
+    phase_instant result{};
+    double j = (phase * new_to_full + k) * synodic_month + mean_new_moon_k0;
+    double moon = 0.0;
+    bool settled = false;
+    while (result.evaluations < max_phase_evaluations) {
+        const longitudes at = sun_moon_longitudes(j, constants);
+        ++result.evaluations;
+        moon = at.moon;
+        const double e = (at.moon - at.sun) * r;
+        // Put the jump of the reduction opposite the target.
+        const double d = phase == 0 ? reduce_degrees(e + 180.0) - 180.0 : reduce_degrees(e);
+        const double delta = -((d - target) / elongation_rate);
+        j = delta + j;
+        if (!(std::fabs(delta) > tolerance)) {
+            settled = true;  // also when delta is not a number
+            break;
+        }
+    }
+    result.julian_day = j;
+    result.longitude = reduce_degrees(moon * r);
+    result.found = settled && std::isfinite(result.julian_day) && std::isfinite(result.longitude);
+    return result;
+}
+
+} // namespace ephemeris

@@ -1,0 +1,32 @@
+// The instant of the New Moon or the Full Moon of one lunation.
+#pragma once
+
+#include <cstdint>
+
+namespace ephemeris {
+
+// Phase of a lunation: 0 New Moon, 1 Full Moon; no other value is used.
+using phase_index = std::int32_t;
+
+// Most evaluations of the theory that one phase instant may take. Every
+// lunation within a million of k = 0 settles in at most a dozen.
+constexpr int max_phase_evaluations = 100;
+
+struct phase_instant {
+    bool found;         // false: not settled within max_phase_evaluations, or
+                        // the instant or the longitude is not a finite number
+    double julian_day;  // the instant, days
+    double longitude;   // Moon's ecliptic longitude at it, degrees in [0, 360)
+    int evaluations;    // evaluations of the theory, the last one included
+};
+
+// Given the Dynamical Lunation Number k (any 32-bit value; k = 0 has its mean
+// New Moon at Julian Day 2451550.09766) and the phase (0 or 1), starts at the
+// mean phase and moves the instant by the elongation's distance from its
+// target (0 or 180 degrees) over its mean rate, until a move is no more than
+// 1e-7 day. Returns the instant after the last move and the Moon's longitude
+// from the last evaluation. When found is false, julian_day and longitude
+// hold whatever the last step gave and must not be used.
+phase_instant find_phase(std::int32_t k, phase_index phase);
+
+} // namespace ephemeris

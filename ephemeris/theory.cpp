@@ -1,0 +1,140 @@
+#include "theory.hpp"
+
+#include <cmath>
+
+namespace ephemeris {
+namespace {
+
+constexpr double epoch_julian_day = 2378496.0;  // 1800 January 0.5: Y = 0
+constexpr double days_per_julian_year = 365.25;
+constexpr double years_from_epoch_to_t0 = 100.0; // T = Y - 100
+constexpr double arcseconds_per_degree = 3600.0;
+constexpr double full_circle_degrees = 360.0;
+constexpr double moon_inclination_degrees = 5.144433333333333; // 5 deg 08' 39.96"
+
+// Sun's orbit: e = e0 - (e2 * T + e1) * T, T in Julian years from 1900.
+constexpr double eccentricity_t0 = 0.0167498;
+constexpr double eccentricity_t1 = 4.258e-07;
+constexpr double eccentricity_t2 = 1.37e-11;
+
+// Moon's equation of centre for the fixed eccentricity 0.05490807, radians.
+constexpr double moon_centre_1 = 0.10977475446777284;
+constexpr double moon_centre_2 = 0.003764454122788511;
+constexpr double moon_centre_3 = 0.00017933730631775467;
+constexpr double moon_centre_4 = 9.752382048051843e-06;
+
+// Coefficients of the Moon's periodic terms, arcseconds.
+constexpr double evection = 4467.0;
+constexpr double variation = 2145.0;
+constexpr double annual_equation = 658.0;
+constexpr double term_4 = 198.0;
+constexpr double term_5 = 155.0;
+
+// Reduces a mean element in degrees to [0, 360) and turns it into radians.
+double element_radians(double arcseconds, double degrees_per_radian)
+{
+    const double x = arcseconds / arcseconds_per_degree;
+    return (x - full_circle_degrees * std::floor(x / full_circle_degrees)) / degrees_per_radian;
+}
+
+} // namespace
+
+theory_constants make_theory_constants()
+{
+    theory_constants c{};
+    c.degrees_per_radian = 45.0 / std::atan(1.0);
+    c.arcseconds_per_radian = c.degrees_per_radian * 3600.0;
+    const double tau = std::tan(moon_inclination_degrees / (c.degrees_per_radian * 2.0));
+    c.tau2 = tau * tau;
+    c.tau4 = c.tau2 * c.tau2;
+    c.tau6 = c.tau2 * c.tau4;
+    return c;
+}
+
+const theory_constants& fixed_theory_constants()
+{
+    static const theory_constants constants = make_theory_constants();
+    return constants;
+}
+
+mean_elements mean_elements_at(double y, double r)
+{
+    mean_elements m{};
+    m.sun_longitude = element_radians((0.00026 * y + 1296027.6437) * y + 1007689.6, r);
+    m.moon_longitude = element_radians(((6.6e-09 * y + 0.00122) * y + 17325643.945) * y + 1208604.37, r);
+    m.sun_perigee = element_radians(((1e-08 * y + 0.000171) * y + 61.8026) * y + 1006212.3, r);
+    m.moon_perigee = element_radians(((-4.4e-08 * y + -0.0037033) * y + 146485.937) * y + 811430.37, r);
+    m.moon_node = element_radians(((7.5e-09 * y + 0.0007489) * y + -69629.209) * y + 119782.57, r);
+    return m;
+}
+
+double sun_eccentricity(double t)
+{
+    return eccentricity_t0 - (eccentricity_t2 * t + eccentricity_t1) * t;
+}
+
+moon_terms moon_periodic_terms(const mean_elements& m)
+{
+    const double ls = m.sun_longitude;
+    const double lm = m.moon_longitude;
+    const double ps = m.sun_perigee;
+    const double a = m.moon_perigee + lm;
+    moon_terms terms{};
+    terms.evection = std::sin(a - ls * 2.0) * evection;
+    terms.variation = std::sin((lm - ls) * 2.0) * variation;
+    terms.sin_sun_anomaly = std::sin(ls - ps);
+    terms.annual_equation = -(terms.sin_sun_anomaly * annual_equation);
+    terms.t4 = std::sin((a - ls * 3.0) + ps) * term_4;
+    terms.t5 = std::sin((lm * 2.0 - ls * 3.0) + ps) * term_5;
+    return terms;
+}
+
+longitudes sun_moon_longitudes(double julian_day, const theory_constants& constants)
+{
+    const double r = constants.degrees_per_radian;
+
+    // Time in Julian years from the epoch, and from 1900 for the eccentricity.
+    const double y = (julian_day - epoch_julian_day) / days_per_julian_year;
+    const double t = y - years_from_epoch_to_t0;
+
+    const double e = sun_eccentricity(t);
+    const double e2 = e * e;
+    const double e3 = e2 * e;
+    const double e4 = e2 * e2;
+
+    const mean_elements elements = mean_elements_at(y, r);
+    const double ls = elements.sun_longitude;
+    const double lm = elements.moon_longitude;
+    const double pm = elements.moon_perigee;
+
+    // Corrected mean longitude of the Moon.
+    const moon_terms terms = moon_periodic_terms(elements);
+    const double sum = (((terms.variation + terms.evection) + terms.annual_equation) + terms.t4) + terms.t5;
+    const double lm_corrected = sum / constants.arcseconds_per_radian + lm;
+
+    // Moon's equation of centre: longitude in its orbit.
+    const double l = lm_corrected - pm;
+    const double centre = moon_centre_1 * std::sin(l) + moon_centre_2 * std::sin(l * 2.0) +
+                          moon_centre_3 * std::sin(l * 3.0) + moon_centre_4 * std::sin(l * 4.0);
+    const double orbit_longitude = centre + lm_corrected;
+
+    // Sun's equation of centre; sin M is the one of the annual equation.
+    const double m = ls - elements.sun_perigee;
+    const double sin_m = terms.sin_sun_anomaly;
+    const double q1 = e * 2.0 - e3 * 0.25;
+    const double q2 = (e2 * 5.0) * 0.25 - (e4 * 11.0) / 24.0;
+    const double q3 = (e3 * 13.0) / 12.0;
+    const double q4 = (e4 * 103.0) / 96.0;
+    longitudes result{};
+    result.sun = (((q1 * sin_m + q2 * std::sin(m * 2.0)) + q3 * std::sin(m * 3.0)) +
+                  q4 * std::sin(m * 4.0)) + ls;
+
+    // Reduction from the Moon's orbit to the ecliptic.
+    const double u = orbit_longitude - elements.moon_node;
+    result.moon = orbit_longitude - ((constants.tau6 * std::sin(u * 6.0)) / 3.0 +
+                                     (constants.tau2 * std::sin(u * 2.0) -
+                                      (constants.tau4 * std::sin(u * 4.0)) * 0.5));
+    return result;
+}
+
+} // namespace ephemeris

@@ -1,0 +1,68 @@
+// Sun and Moon true longitudes from the compact analytical theory: five mean
+// elements as polynomials in time, five periodic terms of the Moon, the two
+// equations of centre and the reduction of the Moon to the ecliptic.
+#pragma once
+
+namespace ephemeris {
+
+// Constants derived once from the fixed ones of the theory.
+struct theory_constants {
+    double degrees_per_radian;    // R = 45 / arctan(1)
+    double arcseconds_per_radian; // S = R * 3600
+    double tau2;                  // tau^2, tau = tan(i / (2R)), i the Moon's inclination
+    double tau4;                  // tau^4
+    double tau6;                  // tau^6
+};
+
+// Computes R, S and the powers of the tangent of half the Moon's inclination
+// (5.144433333333333 degrees), in the order tau2 = tau*tau, tau4 = tau2*tau2,
+// tau6 = tau2*tau4.
+theory_constants make_theory_constants();
+
+// The same values, computed on first use and kept (they never change).
+const theory_constants& fixed_theory_constants();
+
+// The five mean elements, radians in [0, 2*pi).
+struct mean_elements {
+    double sun_longitude;  // Ls
+    double moon_longitude; // Lm
+    double sun_perigee;    // Ps
+    double moon_perigee;   // Pm
+    double moon_node;      // Om, the Moon's ascending node
+};
+
+// Given Y, Julian years of 365.25 days from Julian Day 2378496.0 (any sign),
+// and R (degrees per radian), returns the mean elements: polynomials in Y in
+// arcseconds, turned into degrees, reduced to [0, 360) with a true floor and
+// divided by R.
+mean_elements mean_elements_at(double years, double degrees_per_radian);
+
+// Given T, Julian years from Julian Day 2415020.0 (Y - 100), returns the
+// eccentricity of the Sun's orbit (0.0167498 - 4.258e-07 T - 1.37e-11 T^2).
+double sun_eccentricity(double years_from_1900);
+
+// The five periodic terms of the Moon's longitude, arcseconds.
+struct moon_terms {
+    double evection;        // t1, 4467 sin(2d - l)
+    double variation;       // t2, 2145 sin 2d
+    double annual_equation; // t3, -658 sin M
+    double t4;              // 198 sin(2d - l - M)
+    double t5;              // 155 sin(2d - M)
+    double sin_sun_anomaly; // sin M, M = Ls - Ps, for the Sun's equation of centre
+};
+
+// Given the mean elements, returns the Moon's periodic terms (and sin M).
+moon_terms moon_periodic_terms(const mean_elements& elements);
+
+// True longitudes, radians, not reduced to a range.
+struct longitudes {
+    double sun;  // within about 0.035 rad of [0, 2*pi)
+    double moon; // within about 0.16 rad of [0, 2*pi)
+};
+
+// Given a Julian Day (days, any finite value, taken unchanged as the time
+// argument) and the derived constants, returns the Sun's true longitude and
+// the Moon's ecliptic longitude in radians. Keeps no state.
+longitudes sun_moon_longitudes(double julian_day, const theory_constants& constants);
+
+} // namespace ephemeris

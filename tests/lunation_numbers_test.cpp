@@ -1,0 +1,63 @@
+// The two lunation-number lines.
+#include "lunation_numbers.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <string>
+
+namespace {
+
+std::string text(const lunation_line& line)
+{
+    return {line.data(), line.size()};
+}
+
+struct numbers_case {
+    std::int32_t g;
+    const char* goldstine_islamic;
+    const char* brown_dynamical;
+};
+
+class LunationNumbers : public testing::TestWithParam<numbers_case> {};
+
+TEST_P(LunationNumbers, BuildsBothLines)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(text(goldstine_islamic_line(c.g)), c.goldstine_islamic);
+    EXPECT_EQ(text(brown_dynamical_line(c.g)), c.brown_dynamical);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedValues, LunationNumbers,
+    testing::Values(
+        numbers_case{37105, " Goldstine Lunation Number =  37105   Islamic Lunation Number   =  17038",
+                     " Brown Lunation Number     =    953   Dynamical Lunation Number =      0"},
+        numbers_case{0, " Goldstine Lunation Number =      0   Islamic Lunation Number   = -20067",
+                     " Brown Lunation Number     = -36152   Dynamical Lunation Number = -37105"},
+        numbers_case{20067, " Goldstine Lunation Number =  20067   Islamic Lunation Number   =      0",
+                     " Brown Lunation Number     = -16085   Dynamical Lunation Number = -17038"},
+        numbers_case{999999, " Goldstine Lunation Number = 999999   Islamic Lunation Number   = 979932",
+                     " Brown Lunation Number     = 963847   Dynamical Lunation Number = 962894"},
+        numbers_case{1000000, " Goldstine Lunation Number = ******   Islamic Lunation Number   = 979933",
+                     " Brown Lunation Number     = 963848   Dynamical Lunation Number = 962895"},
+        numbers_case{-99999, " Goldstine Lunation Number = -99999   Islamic Lunation Number   = ******",
+                     " Brown Lunation Number     = ******   Dynamical Lunation Number = ******"},
+        numbers_case{std::numeric_limits<std::int32_t>::min(),
+                     " Goldstine Lunation Number = ******   Islamic Lunation Number   = ******",
+                     " Brown Lunation Number     = ******   Dynamical Lunation Number = ******"}));
+
+TEST(LunationOffset, WrapsInThirtyTwoBits)
+{
+    constexpr auto smallest = std::numeric_limits<std::int32_t>::min();
+    constexpr auto largest = std::numeric_limits<std::int32_t>::max();
+    EXPECT_EQ(lunation_offset(37105, dynamical_offset), 0);
+    EXPECT_EQ(lunation_offset(smallest, dynamical_offset), 2147446543);
+    EXPECT_EQ(lunation_offset(largest, -1), smallest);
+    EXPECT_EQ(step_lunation(largest, 1), smallest);
+    EXPECT_EQ(step_lunation(smallest, -1), largest);
+    EXPECT_EQ(step_lunation(-1, 1), 0);
+}
+
+} // namespace

@@ -1,0 +1,198 @@
+// The built program, run with given standard input: exact bytes of its
+// standard output and standard error, and its exit status.
+#include "run_program.hpp"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+std::string golden(const std::string& name)
+{
+    std::ifstream file(std::string(GOLDEN_DIR) + "/" + name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}
+
+const std::string opening = golden("opening.txt");
+const std::string diagnostic_24 = "lunation: severe (24): end-of-file during read, unit 5, file CONIN$\n";
+
+program_result run_with_input(std::string_view input)
+{
+    program_run run;
+    run.input = input;
+    return run_lunation(run);
+}
+
+TEST(Program, FirstOutputIsBannerBlankRecordAndPrompt)
+{
+    const auto result = run_with_input("");
+    EXPECT_EQ(result.output, opening);
+    EXPECT_EQ(result.diagnostics, diagnostic_24);
+    EXPECT_EQ(result.status, 24);
+}
+
+// 37105 with n and p, then 1 (the year -1000) and 20067 (Islamic 0).
+TEST(Program, SessionMatchesItsTranscript)
+{
+    const auto result = run_with_input("37105\nn\np\na\n1\na\n20067\nq\n");
+    EXPECT_EQ(result.output, golden("session.txt"));
+    EXPECT_EQ(result.diagnostics, "");
+    EXPECT_EQ(result.status, 0);
+}
+
+TEST(Program, ThirtyTwoBitEndsGiveCompleteReportsQuickly)
+{
+    const auto result = run_with_input("2147483647\nn\nq\n");
+    EXPECT_EQ(result.output, golden("ends.txt"));
+    EXPECT_EQ(result.status, 0);
+    EXPECT_LT(result.elapsed.count(), 2.0);
+}
+
+struct failure_case {
+    const char* name;
+    std::string_view input;
+    std::string_view diagnostics;
+    int status;
+    std::string_view output_tail;  // what the standard output ends with (static text)
+};
+
+void PrintTo(const failure_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ProgramFailure : public testing::TestWithParam<failure_case> {};
+
+TEST_P(ProgramFailure, EndsWithItsDiagnosticAndStatus)
+{
+    const auto& c = GetParam();
+    const auto result = run_with_input(c.input);
+    EXPECT_EQ(result.diagnostics, c.diagnostics);
+    EXPECT_EQ(result.status, c.status);
+    ASSERT_GE(result.output.size(), c.output_tail.size());
+    EXPECT_EQ(result.output.substr(result.output.size() - c.output_tail.size()), c.output_tail);
+}
+
+constexpr std::string_view number_prompt_line = " Give Goldstine Lunation Number: \r\n";
+constexpr std::string_view navigation_prompt_line =
+    " Give 'p', 'n' or 'a' for the previous, next or another lunation ('q' to quit): \r\n";
+
+constexpr std::string_view report_end_37105 =
+    " Full Moon: 21 Jan  2000    4h 40.8m (UT)   Ecliptic long.: 120.448 degr.\r\n  \r\n"
+    " Give 'p', 'n' or 'a' for the previous, next or another lunation ('q' to quit): \r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Input, ProgramFailure,
+    testing::Values(
+        failure_case{"EndOfInputAtNumber", "\n\n", diagnostic_24, 24, number_prompt_line},
+        failure_case{"EndOfInputAtNavigation", "37105\n", diagnostic_24, 24, navigation_prompt_line},
+        failure_case{"EndOfInputInsideQuote", "37105\n'n\n\n", diagnostic_24, 24, navigation_prompt_line},
+        failure_case{"ByteTwentySix", "\x1a\n37105\n", diagnostic_24, 24, number_prompt_line},
+        failure_case{"SyntaxError", "37105x\n",
+                     "lunation: severe (59): list-directed I/O syntax error, unit 5, file CONIN$\n", 59,
+                     number_prompt_line},
+        failure_case{"ConversionError", "2147483648\n",
+                     "lunation: severe (64): input conversion error, unit 5, file CONIN$\n", 64,
+                     number_prompt_line},
+        // Mend: a point or exponent number beyond 32 bits is not wrapped.
+        failure_case{"ExponentBeyondThirtyTwoBits", "1E10\n",
+                     "lunation: severe (64): input conversion error, unit 5, file CONIN$\n", 64,
+                     number_prompt_line},
+        // Mend: a repeat prefix before an unquoted answer.
+        failure_case{"RepeatBeforeUnquotedAnswer", "37105\n2*n\n",
+                     "lunation: severe (59): list-directed I/O syntax error, unit 5, file CONIN$\n", 59,
+                     navigation_prompt_line},
+        // Mend: the last line counts even without its line feed; end of
+        // input comes at the next read.
+        failure_case{"UnterminatedLastLine", "37105",
+                     diagnostic_24, 24,
+                     report_end_37105}));
+
+TEST(Program, UnterminatedLastAnswerIsUsed)
+{
+    const auto result = run_with_input("37105\nq");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.diagnostics, "");
+}
+
+TEST(Program, WriteToFullDeviceIsAFailedWrite)
+{
+    program_run run;
+    run.input = "37105\nq\n";
+    run.output = output_target::device_full;
+    const auto result = run_lunation(run);
+    EXPECT_EQ(result.diagnostics, "lunation: No space left on device\n"
+                                  "lunation: severe (38): error during write, unit 6, file CONOUT$\n");
+    EXPECT_EQ(result.status, 38);
+}
+
+TEST(Program, ClosedOutputIsAFailedWrite)
+{
+    program_run run;
+    run.input = "37105\nq\n";
+    run.output = output_target::closed;
+    const auto result = run_lunation(run);
+    EXPECT_EQ(result.diagnostics, "lunation: Bad file descriptor\n"
+                                  "lunation: severe (38): error during write, unit 6, file CONOUT$\n");
+    EXPECT_EQ(result.status, 38);
+}
+
+TEST(Program, PipeWithoutReaderIsAFailedWriteNotASilentDeath)
+{
+    program_run run;
+    run.input = "37105\nq\n";
+    run.output = output_target::gone_reader;
+    const auto result = run_lunation(run);
+    EXPECT_EQ(result.killed_by, 0);
+    EXPECT_EQ(result.diagnostics, "lunation: Broken pipe\n"
+                                  "lunation: severe (38): error during write, unit 6, file CONOUT$\n");
+    EXPECT_EQ(result.status, 38);
+}
+
+TEST(Program, DirectoryAsInputIsAFailedRead)
+{
+    program_run run;
+    run.source = input_source::directory;
+    const auto result = run_lunation(run);
+    EXPECT_EQ(result.output, opening);
+    EXPECT_EQ(result.diagnostics, "lunation: Is a directory\n"
+                                  "lunation: severe (39): error during read, unit 5, file CONIN$\n");
+    EXPECT_EQ(result.status, 39);
+}
+
+struct interrupt_case {
+    int signal_number;
+    std::string_view diagnostics;
+    int status;
+};
+
+class ProgramInterrupt : public testing::TestWithParam<interrupt_case> {};
+
+// Sent while the program waits at the number prompt. Control-C ends with
+// 130, not with the success status 0.
+TEST_P(ProgramInterrupt, EndsWithEventDiagnostic)
+{
+    const auto& c = GetParam();
+    program_run run;
+    run.keep_input_open = true;
+    run.signal_number = c.signal_number;
+    run.wait_for = number_prompt_line;
+    const auto result = run_lunation(run);
+    EXPECT_EQ(result.output, opening);
+    EXPECT_EQ(result.diagnostics, c.diagnostics);
+    EXPECT_EQ(result.status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, ProgramInterrupt,
+    testing::Values(interrupt_case{SIGINT, "lunation: error (200): program aborting due to control-C event\n", 130},
+                    interrupt_case{SIGQUIT, "lunation: error (200): program aborting due to control-BREAK event\n", 1},
+                    interrupt_case{SIGHUP, "lunation: error (200): program aborting due to menu-CLOSE event\n", 2}));
+
+} // namespace

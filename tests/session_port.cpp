@@ -1,0 +1,91 @@
+#include "session_port.hpp"
+
+#include "console.hpp"
+#include "dialogue.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+struct session_end {
+    int status;
+};
+
+struct session_state {
+    std::string_view input;
+    std::size_t piece_size;
+    std::string output;
+    std::string diagnostics;
+};
+
+session_state* current = nullptr;
+
+long read_typed(void* context, char* buffer, std::size_t size)
+{
+    auto& state = *static_cast<session_state*>(context);
+    std::size_t count = std::min({size, state.piece_size, state.input.size()});
+    std::memcpy(buffer, state.input.data(), count);
+    state.input.remove_prefix(count);
+    return static_cast<long>(count);
+}
+
+long write_output(const char* bytes, std::size_t size)
+{
+    current->output.append(bytes, size);
+    return static_cast<long>(size);
+}
+
+void write_error(const char* bytes, std::size_t size)
+{
+    current->diagnostics.append(bytes, size);
+}
+
+void close_unit(int) {}
+
+void end_session(int status)
+{
+    throw session_end{status};
+}
+
+} // namespace
+
+session_result run_session(std::string_view input, std::size_t piece_size)
+{
+    session_state state{input, piece_size, {}, {}};
+    current = &state;
+    console_port port{};
+    port.read_input = read_typed;
+    port.write_output = write_output;
+    port.write_error = write_error;
+    port.close_unit = close_unit;
+    port.end_process = end_session;
+    port.input_context = &state;
+    use_console_port(port);
+
+    session_result result{};
+    bool returned = false;
+    try {
+        run_dialogue();
+        returned = true;
+        console_shutdown();
+    } catch (const session_end& end) {
+        result.status = end.status;
+    }
+    result.ended_by_console = !returned;
+    use_console_port(process_console_port());
+    current = nullptr;
+    result.output = std::move(state.output);
+    result.diagnostics = std::move(state.diagnostics);
+    return result;
+}
+
+std::string read_golden(const std::string& name)
+{
+    std::ifstream file(std::string(GOLDEN_DIR) + "/" + name, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+}

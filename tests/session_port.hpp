@@ -1,0 +1,21 @@
+// Drives the dialogue in-process: typed input from a string, the console's
+// output and diagnostics collected, the end of the process caught.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+struct session_result {
+    std::string output;       // standard output bytes
+    std::string diagnostics;  // standard error bytes
+    int status;               // exit status the process would have
+    bool ended_by_console;    // false when run_dialogue returned on its own
+};
+
+// Runs run_dialogue on the given input, handed to the reader in pieces of at
+// most piece_size bytes, then the console's shut-down.
+session_result run_session(std::string_view input, std::size_t piece_size = 4096);
+
+// Reads the bytes of a file under tests/golden.
+std::string read_golden(const std::string& name);

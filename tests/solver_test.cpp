@@ -1,0 +1,118 @@
+// The phase instant solver against its worked values, and its bound.
+#include "ephemeris/ephemeris.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+using ephemeris::find_phase;
+
+struct phase_case {
+    std::int32_t k;
+    std::int32_t phase;
+    double julian_day;  // to 5 decimals
+    double longitude;   // to 3 decimals
+    int evaluations;
+};
+
+class FindPhase : public testing::TestWithParam<phase_case> {};
+
+TEST_P(FindPhase, MatchesWorkedValues)
+{
+    const auto& c = GetParam();
+    const auto p = find_phase(c.k, c.phase);
+    ASSERT_TRUE(p.found);
+    EXPECT_NEAR(p.julian_day, c.julian_day, 5e-6);
+    EXPECT_NEAR(p.longitude, c.longitude, 5e-4);
+    EXPECT_EQ(p.evaluations, c.evaluations);
+}
+
+INSTANTIATE_TEST_SUITE_P(WorkedValues, FindPhase,
+                         testing::Values(phase_case{0, 0, 2451550.25817, 285.742, 8},
+                                         phase_case{0, 1, 2451564.69501, 120.448, 9},
+                                         phase_case{1, 0, 2451580.04274, 316.041, 7},
+                                         phase_case{-997, 0, 2422108.04818, 67.109, 9},
+                                         phase_case{-37104, 0, 1355847.55656, 311.808, 4},
+                                         phase_case{-37104, 1, 1355861.51183, 145.596, 5}));
+
+// The phases of January 2000 to the last bit: the day of the month (from the
+// calendar) and the longitude that the report is built from.
+TEST(FindPhase, LunationZeroToTheLastBit)
+{
+    const auto new_moon = find_phase(0, 0);
+    const auto full_moon = find_phase(0, 1);
+    EXPECT_EQ(ephemeris::jd_to_calendar(new_moon.julian_day, "AUTO").day, 6.758171737194061);
+    EXPECT_EQ(new_moon.longitude, 285.7419445849005);
+    EXPECT_EQ(ephemeris::jd_to_calendar(full_moon.julian_day, "AUTO").day, 21.19500683899969);
+    EXPECT_EQ(full_moon.longitude, 120.4482706041689);
+    EXPECT_EQ(find_phase(-37104, 0).julian_day, 1355847.5565647236);
+}
+
+// At a New Moon the Moon stands at the Sun's longitude, at a Full Moon
+// opposite it, to the 1.2e-6 degree that the last move allows.
+TEST(FindPhase, MoonMeetsOrOpposesTheSun)
+{
+    const auto& constants = ephemeris::fixed_theory_constants();
+    for (std::int32_t k : {-37104, -5000, 0, 1, 777, 12000}) {
+        for (std::int32_t phase : {0, 1}) {
+            const auto p = find_phase(k, phase);
+            ASSERT_TRUE(p.found);
+            const auto l = ephemeris::sun_moon_longitudes(p.julian_day, constants);
+            double sun = std::fmod(l.sun * constants.degrees_per_radian + 180.0 * phase, 360.0);
+            double gap = std::fabs(p.longitude - (sun < 0 ? sun + 360.0 : sun));
+            gap = std::fmin(gap, 360.0 - gap);
+            EXPECT_LT(gap, 2e-5) << k << " " << phase;
+        }
+    }
+}
+
+// Every lunation within a million of k = 0 settles in 2 to 12 evaluations:
+// every k near 0 and a stride through the whole range (the full sweep is
+// bench/phase_sweep).
+TEST(FindPhase, SettlesWithinTwelveEvaluationsNearTheEpoch)
+{
+    auto check = [](std::int32_t k) {
+        for (std::int32_t phase : {0, 1}) {
+            const auto p = find_phase(k, phase);
+            ASSERT_TRUE(p.found) << k;
+            ASSERT_GE(p.evaluations, 2) << k;
+            ASSERT_LE(p.evaluations, 12) << k;
+            ASSERT_GE(p.longitude, 0.0) << k;
+            ASSERT_LT(p.longitude, 360.0) << k;
+        }
+    };
+    for (std::int32_t k = -1000; k <= 1000; ++k) {
+        check(k);
+    }
+    for (std::int32_t k = -1000000; k <= 1000000; k += 997) {
+        check(k);
+    }
+    check(1000000);
+    check(-1000000);
+}
+
+// Far beyond the theory's range the solver stops at its bound, quickly.
+TEST(FindPhase, StopsAtTheBoundFarOut)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (std::int32_t k : {INT32_MAX, INT32_MIN, INT32_MIN + 1, 3000000, -5000000, 10000000, 100000000}) {
+        for (std::int32_t phase : {0, 1}) {
+            const auto p = find_phase(k, phase);
+            EXPECT_LE(p.evaluations, ephemeris::max_phase_evaluations) << k;
+            if (p.found) {
+                EXPECT_TRUE(std::isfinite(p.julian_day));
+                EXPECT_GE(p.longitude, 0.0);
+                EXPECT_LT(p.longitude, 360.0);
+            }
+        }
+    }
+    EXPECT_FALSE(find_phase(INT32_MAX, 0).found);
+    EXPECT_EQ(find_phase(INT32_MAX, 0).evaluations, ephemeris::max_phase_evaluations);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+} // namespace
