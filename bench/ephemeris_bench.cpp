@@ -49,8 +49,8 @@ void BM_find_phase(benchmark::State& state)
         evaluations += instant.evaluations;
         i = (i + 1) % spread;
     }
+    count_allocations(state, before);  // before the next counter allocates its entry
     state.counters["evaluations"] = benchmark::Counter(static_cast<double>(evaluations), benchmark::Counter::kAvgIterations);
-    count_allocations(state, before);
 }
 BENCHMARK(BM_find_phase)->Arg(0)->Arg(1)->ArgName("phase");
 

@@ -20,6 +20,11 @@ struct numbers_case {
     const char* brown_dynamical;
 };
 
+void PrintTo(const numbers_case& c, std::ostream* os)
+{
+    *os << "G " << c.g;
+}
+
 class LunationNumbers : public testing::TestWithParam<numbers_case> {};
 
 TEST_P(LunationNumbers, BuildsBothLines)

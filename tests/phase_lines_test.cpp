@@ -22,6 +22,11 @@ struct line_case {
     const char* line;
 };
 
+void PrintTo(const line_case& c, std::ostream* os)
+{
+    *os << c.line;
+}
+
 class PhaseLine : public testing::TestWithParam<line_case> {};
 
 TEST_P(PhaseLine, BuildsTheSeventyThreeCharacters)

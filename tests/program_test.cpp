@@ -121,39 +121,38 @@ TEST(Program, UnterminatedLastAnswerIsUsed)
     EXPECT_EQ(result.diagnostics, "");
 }
 
-TEST(Program, WriteToFullDeviceIsAFailedWrite)
+struct write_failure_case {
+    const char* name;
+    output_target output;
+    std::string_view system_text;
+};
+
+void PrintTo(const write_failure_case& c, std::ostream* os)
 {
-    program_run run;
-    run.input = "37105\nq\n";
-    run.output = output_target::device_full;
-    const auto result = run_lunation(run);
-    EXPECT_EQ(result.diagnostics, "lunation: No space left on device\n"
-                                  "lunation: severe (38): error during write, unit 6, file CONOUT$\n");
-    EXPECT_EQ(result.status, 38);
+    *os << c.name;
 }
 
-TEST(Program, ClosedOutputIsAFailedWrite)
-{
-    program_run run;
-    run.input = "37105\nq\n";
-    run.output = output_target::closed;
-    const auto result = run_lunation(run);
-    EXPECT_EQ(result.diagnostics, "lunation: Bad file descriptor\n"
-                                  "lunation: severe (38): error during write, unit 6, file CONOUT$\n");
-    EXPECT_EQ(result.status, 38);
-}
+class ProgramWriteFailure : public testing::TestWithParam<write_failure_case> {};
 
-TEST(Program, PipeWithoutReaderIsAFailedWriteNotASilentDeath)
+// The system's own text, then number 38; never a silent death by SIGPIPE.
+TEST_P(ProgramWriteFailure, EndsWithTheSystemTextAndNumber38)
 {
+    const auto& c = GetParam();
     program_run run;
     run.input = "37105\nq\n";
-    run.output = output_target::gone_reader;
+    run.output = c.output;
     const auto result = run_lunation(run);
     EXPECT_EQ(result.killed_by, 0);
-    EXPECT_EQ(result.diagnostics, "lunation: Broken pipe\n"
-                                  "lunation: severe (38): error during write, unit 6, file CONOUT$\n");
+    EXPECT_EQ(result.diagnostics, "lunation: " + std::string(c.system_text) +
+                                      "\nlunation: severe (38): error during write, unit 6, file CONOUT$\n");
     EXPECT_EQ(result.status, 38);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Output, ProgramWriteFailure,
+    testing::Values(write_failure_case{"FullDevice", output_target::device_full, "No space left on device"},
+                    write_failure_case{"Closed", output_target::closed, "Bad file descriptor"},
+                    write_failure_case{"PipeWithoutReader", output_target::gone_reader, "Broken pipe"}));
 
 TEST(Program, DirectoryAsInputIsAFailedRead)
 {
@@ -172,6 +171,11 @@ struct interrupt_case {
     int status;
 };
 
+void PrintTo(const interrupt_case& c, std::ostream* os)
+{
+    *os << "signal " << c.signal_number;
+}
+
 class ProgramInterrupt : public testing::TestWithParam<interrupt_case> {};
 
 // Sent while the program waits at the number prompt. Control-C ends with
@@ -181,8 +185,7 @@ TEST_P(ProgramInterrupt, EndsWithEventDiagnostic)
     const auto& c = GetParam();
     program_run run;
     run.keep_input_open = true;
-    run.signal_number = c.signal_number;
-    run.wait_for = number_prompt_line;
+    run.signals = {signal_step{c.signal_number, number_prompt_line}};
     const auto result = run_lunation(run);
     EXPECT_EQ(result.output, opening);
     EXPECT_EQ(result.diagnostics, c.diagnostics);

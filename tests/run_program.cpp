@@ -4,8 +4,12 @@
 #include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
+#include <string>
 #include <poll.h>
+#include <algorithm>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -17,9 +21,10 @@ void set_nonblocking(int fd)
 
 [[noreturn]] void start_child(const program_run& run, int input_read, int output_write, int error_write)
 {
+    // A process group of its own, so that a stop signal really stops it.
+    ::setpgid(0, 0);
     if (run.source == input_source::directory) {
-        const int dir = ::open("/", O_RDONLY | O_DIRECTORY);
-        ::dup2(dir, STDIN_FILENO);
+        ::dup2(::open("/", O_RDONLY | O_DIRECTORY), STDIN_FILENO);
     } else {
         ::dup2(input_read, STDIN_FILENO);
     }
@@ -30,20 +35,53 @@ void set_nonblocking(int fd)
     case output_target::device_full:
         ::dup2(::open("/dev/full", O_WRONLY), STDOUT_FILENO);
         break;
+    case output_target::null_device:
+        ::dup2(::open("/dev/null", O_WRONLY), STDOUT_FILENO);
+        break;
     case output_target::pipe:
     case output_target::gone_reader:
         ::dup2(output_write, STDOUT_FILENO);
         break;
     }
     ::dup2(error_write, STDERR_FILENO);
-    // The child starts with default signal dispositions, as from a shell.
-    ::signal(SIGPIPE, SIG_DFL);
-    ::signal(SIGINT, SIG_DFL);
-    for (int fd = 3; fd < 256; ++fd) {
+    // Default dispositions and no blocked signals, as from a shell.
+    for (int s : {SIGPIPE, SIGINT, SIGQUIT, SIGHUP, SIGTSTP}) {
+        ::signal(s, SIG_DFL);
+    }
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    for (int fd = 3; fd < 1024; ++fd) {
         ::close(fd);
     }
     ::execl(LUNATION_EXECUTABLE, "lunation", static_cast<char*>(nullptr));
     ::_exit(127);
+}
+
+// The peak resident memory (VmHWM) of the running program, in KiB; 0 while
+// the process is not yet the program.
+long program_peak_kilobytes(pid_t child)
+{
+    const std::string proc = "/proc/" + std::to_string(child);
+    char target[4096];
+    const ssize_t length = ::readlink((proc + "/exe").c_str(), target, sizeof target - 1);
+    if (length <= 0 || std::string_view(target, static_cast<std::size_t>(length)) != LUNATION_EXECUTABLE) {
+        return 0;
+    }
+    std::ifstream status(proc + "/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with("VmHWM:")) {
+            return std::stol(line.substr(6));
+        }
+    }
+    return 0;
+}
+
+bool step_due(const signal_step& step, const std::string& output)
+{
+    return output.size() >= step.min_output &&
+           (step.wait_for.empty() || output.find(step.wait_for) != std::string::npos);
 }
 
 } // namespace
@@ -65,6 +103,7 @@ program_result run_lunation(const program_run& run)
     if (child == 0) {
         start_child(run, input_pipe[0], output_pipe[1], error_pipe[1]);
     }
+    ::setpgid(child, child);
     ::close(input_pipe[0]);
     ::close(output_pipe[1]);
     ::close(error_pipe[1]);
@@ -73,50 +112,59 @@ program_result run_lunation(const program_run& run)
 
     program_result result;
     std::string_view pending = run.input;
-    bool signalled = run.signal_number == 0;
-    int fds_open = (output_pipe[0] >= 0 ? 1 : 0) + 1;
-    if (pending.empty() && !run.keep_input_open) {
+    std::size_t next_step = 0;
+    bool later_input_given = run.input_after_signals.empty();
+    const bool keep_open = run.keep_input_open || !later_input_given;
+    if (pending.empty() && !keep_open) {
         ::close(to_child);
         to_child = -1;
     }
-    while (fds_open > 0) {
-        const auto now = std::chrono::steady_clock::now();
-        if (now - start > run.time_limit) {
+    while (output_pipe[0] >= 0 || error_pipe[0] >= 0) {
+        if (std::chrono::steady_clock::now() - start > run.time_limit) {
             result.timed_out = true;
             ::kill(child, SIGKILL);
             break;
         }
-        if (!signalled && result.output.find(run.wait_for) != std::string::npos) {
-            ::usleep(50000);  // let it reach its read
-            ::kill(child, run.signal_number);
-            signalled = true;
+        if (next_step < run.signals.size() && step_due(run.signals[next_step], result.output)) {
+            const signal_step& step = run.signals[next_step++];
+            std::this_thread::sleep_for(std::chrono::milliseconds(50) + step.stop_reading_before);
+            ::kill(child, step.signal_number);
+            if (step.signal_number == SIGTSTP || step.signal_number == SIGSTOP) {
+                int stop_status = 0;
+                result.stopped = ::waitpid(child, &stop_status, WUNTRACED) == child && WIFSTOPPED(stop_status);
+            }
+            std::this_thread::sleep_for(step.hold);
         }
+        if (!later_input_given && next_step == run.signals.size() && pending.empty() && to_child >= 0) {
+            pending = run.input_after_signals;
+            later_input_given = true;
+        }
+        result.peak_kilobytes = std::max(result.peak_kilobytes, program_peak_kilobytes(child));
         pollfd fds[3];
         nfds_t count = 0;
         if (output_pipe[0] >= 0) fds[count++] = {output_pipe[0], POLLIN, 0};
         if (error_pipe[0] >= 0) fds[count++] = {error_pipe[0], POLLIN, 0};
         if (to_child >= 0 && !pending.empty()) fds[count++] = {to_child, POLLOUT, 0};
-        ::poll(fds, count, 20);
+        ::poll(fds, count, 10);
         for (nfds_t i = 0; i < count; ++i) {
             if (fds[i].revents == 0) continue;
             if (fds[i].fd == to_child) {
                 const ssize_t n = ::write(to_child, pending.data(), pending.size());
                 if (n > 0) pending.remove_prefix(static_cast<std::size_t>(n));
-                if (n < 0 && errno != EAGAIN) pending = {};
-                if (pending.empty() && !run.keep_input_open) {
+                if (n < 0 && errno != EAGAIN && errno != EINTR) pending = {};
+                if (pending.empty() && later_input_given && !run.keep_input_open) {
                     ::close(to_child);
                     to_child = -1;
                 }
                 continue;
             }
-            char buffer[65536];
+            static char buffer[1 << 16];
             const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
             if (n > 0) {
                 (fds[i].fd == error_pipe[0] ? result.diagnostics : result.output).append(buffer, static_cast<std::size_t>(n));
             } else if (n == 0 || errno != EINTR) {
                 ::close(fds[i].fd);
-                if (fds[i].fd == output_pipe[0]) output_pipe[0] = -1; else error_pipe[0] = -1;
-                --fds_open;
+                (fds[i].fd == output_pipe[0] ? output_pipe[0] : error_pipe[0]) = -1;
             }
         }
     }

@@ -1,16 +1,18 @@
 // Runs the built lunation executable with given standard input and collects
-// its standard output, standard error and exit status.
+// its standard output, standard error, exit status and peak memory.
 #pragma once
 
 #include <chrono>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class output_target {
     pipe,         // collected
     closed,       // standard output not open at all
     device_full,  // /dev/full: every write fails
     gone_reader,  // a pipe whose reading end is closed before the program starts
+    null_device,  // /dev/null: written and dropped
 };
 
 enum class input_source {
@@ -18,24 +20,35 @@ enum class input_source {
     directory,  // a directory opened as standard input
 };
 
+// A signal sent once the standard output holds at least min_output bytes
+// and shows wait_for. A stop signal (SIGTSTP) is waited for until the
+// program has stopped; hold is then spent before the next step.
+struct signal_step {
+    int signal_number;
+    std::string_view wait_for;
+    std::size_t min_output = 0;
+    std::chrono::milliseconds stop_reading_before{0};  // let the output pipe fill first
+    std::chrono::milliseconds hold{0};
+};
+
 struct program_run {
     std::string_view input;
     output_target output = output_target::pipe;
     input_source source = input_source::bytes;
-    // When not 0: sent once the standard output has shown wait_for (and,
-    // with keep_input_open, while the program waits for more input).
-    int signal_number = 0;
-    std::string_view wait_for;
+    std::vector<signal_step> signals;
+    std::string_view input_after_signals;  // written once every signal is sent
     bool keep_input_open = false;  // the input pipe stays open after the bytes
-    std::chrono::milliseconds time_limit{20000};
+    std::chrono::milliseconds time_limit{60000};
 };
 
 struct program_result {
     std::string output;
     std::string diagnostics;
-    int status = -1;          // exit status, or -1 when killed by a signal
+    int status = -1;          // exit status, or -1 when ended by a signal
     int killed_by = 0;        // the signal that ended it, if any
     bool timed_out = false;
+    bool stopped = false;     // a stop signal did stop it
+    long peak_kilobytes = 0;  // peak resident memory of the program, as last seen while it ran
     std::chrono::duration<double> elapsed{};
 };
 

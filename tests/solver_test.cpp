@@ -19,6 +19,11 @@ struct phase_case {
     int evaluations;
 };
 
+void PrintTo(const phase_case& c, std::ostream* os)
+{
+    *os << "k " << c.k << " phase " << c.phase;
+}
+
 class FindPhase : public testing::TestWithParam<phase_case> {};
 
 TEST_P(FindPhase, MatchesWorkedValues)

@@ -41,6 +41,11 @@ struct elements_case {
     double eccentricity;  // 0 where none is published
 };
 
+void PrintTo(const elements_case& c, std::ostream* os)
+{
+    *os << "JD " << c.julian_day;
+}
+
 class MeanElements : public testing::TestWithParam<elements_case> {};
 
 // Published to six decimals of a degree (the eccentricity to nine).
@@ -96,6 +101,11 @@ struct longitude_case {
     double sun_degrees;
     double moon_degrees;
 };
+
+void PrintTo(const longitude_case& c, std::ostream* os)
+{
+    *os << "JD " << c.julian_day;
+}
 
 class SunMoonLongitudes : public testing::TestWithParam<longitude_case> {};
 

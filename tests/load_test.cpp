@@ -1,0 +1,60 @@
+// The built program under load: a huge typed line, and a million answers
+// typed ahead with memory that does not grow with them.
+#include "run_program.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+std::string answers(std::size_t count)
+{
+    std::string typed;
+    typed.reserve(count * 2);
+    for (std::size_t i = 0; i < count; ++i) {
+        typed += "n\n";
+    }
+    return typed;
+}
+
+TEST(Load, SixtyFourMebibyteLineIsReadWhole)
+{
+    program_run plain;
+    plain.input = "37105\nq\n";
+    const auto reference = run_lunation(plain);
+
+    const std::string input = std::string(64u << 20, ' ') + "37105\nq\n";
+    program_run run;
+    run.input = input;
+    const auto result = run_lunation(run);
+    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.diagnostics, "");
+    EXPECT_EQ(result.output, reference.output);
+}
+
+TEST(Load, MemoryDoesNotGrowWithTheNumberOfAnswers)
+{
+#ifdef LUNATION_SANITIZED
+    GTEST_SKIP() << "resident memory under the sanitizers says nothing of the program";
+#endif
+    auto peak = [](std::size_t count) {
+        const std::string input = "37105\n" + answers(count) + "q\n";
+        program_run run;
+        run.input = input;
+        run.output = output_target::null_device;
+        const auto result = run_lunation(run);
+        EXPECT_EQ(result.status, 0);
+        EXPECT_EQ(result.diagnostics, "");
+        return result.peak_kilobytes;
+    };
+    const long at_100k = peak(100000);
+    const long at_1m = peak(1000000);
+    RecordProperty("peak_kib_100000", static_cast<int>(at_100k));
+    RecordProperty("peak_kib_1000000", static_cast<int>(at_1m));
+    std::printf("peak resident memory: %ld KiB at 100,000 answers, %ld KiB at 1,000,000\n", at_100k, at_1m);
+    // Ten times the answers may not cost even a quarter of a mebibyte more.
+    EXPECT_LT(at_1m - at_100k, 256);
+}
+
+} // namespace
