@@ -1,5 +1,6 @@
 #include "fields.hpp"
 
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -44,15 +45,20 @@ void put_digits(char* field, std::size_t width, std::uint64_t magnitude, int dec
 // number, an exact halfway case upwards. value is finite, in [0, 1e15).
 std::uint64_t scaled_rounded(double value, int decimals)
 {
-    int exponent = 0;
-    const double fraction = std::frexp(value, &exponent);  // value = fraction * 2^exponent
-    // value = mantissa * 2^(exponent - 53), mantissa a whole number below 2^53.
-    const std::uint64_t mantissa = static_cast<std::uint64_t>(std::ldexp(fraction, 53));
-    const std::uint64_t product = mantissa * powers_of_ten[decimals];  // below 2^63
-    const int shift = 53 - exponent;
-    if (shift <= 0) {
-        return product << -shift;  // value is a whole number below 1e15
+    // value = mantissa * 2^exponent exactly, mantissa a whole number below 2^53.
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int biased_exponent = static_cast<int>(bits >> 52);
+    std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+    int exponent = -1074;
+    if (biased_exponent != 0) {
+        mantissa |= std::uint64_t{1} << 52;
+        exponent = biased_exponent - 1075;
     }
+    const std::uint64_t product = mantissa * powers_of_ten[decimals];  // below 2^63
+    if (exponent >= 0) {
+        return product << exponent;  // value is a whole number below 1e15
+    }
+    const int shift = -exponent;
     if (shift >= 64) {
         return 0;  // below a half
     }
