@@ -33,6 +33,23 @@ TEST(Load, SixtyFourMebibyteLineIsReadWhole)
     EXPECT_EQ(result.output, reference.output);
 }
 
+// A line that outgrows the memory the program may have is number 41.
+TEST(Load, LineBeyondAvailableMemoryIsInsufficientVirtualMemory)
+{
+#ifdef LUNATION_SANITIZED
+    GTEST_SKIP() << "the sanitizers' runtime needs more address space than the limit leaves";
+#endif
+    const std::string input = std::string(160u << 20, ' ');
+    program_run run;
+    run.input = input;
+    run.address_space_limit = 128u << 20;
+    const auto result = run_lunation(run);
+    EXPECT_EQ(result.killed_by, 0);
+    EXPECT_EQ(result.diagnostics, "lunation: severe (41): insufficient virtual memory\n");
+    EXPECT_EQ(result.status, 41);
+    EXPECT_TRUE(result.output.ends_with(" Give Goldstine Lunation Number: \r\n"));
+}
+
 TEST(Load, MemoryDoesNotGrowWithTheNumberOfAnswers)
 {
 #ifdef LUNATION_SANITIZED

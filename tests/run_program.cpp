@@ -7,6 +7,7 @@
 #include <fstream>
 #include <string>
 #include <poll.h>
+#include <sys/resource.h>
 #include <algorithm>
 #include <sys/wait.h>
 #include <thread>
@@ -54,6 +55,10 @@ void set_nonblocking(int fd)
     for (int fd = 3; fd < 1024; ++fd) {
         ::close(fd);
     }
+    if (run.address_space_limit != 0) {
+        const rlimit limit{run.address_space_limit, run.address_space_limit};
+        ::setrlimit(RLIMIT_AS, &limit);
+    }
     ::execl(LUNATION_EXECUTABLE, "lunation", static_cast<char*>(nullptr));
     ::_exit(127);
 }
@@ -88,6 +93,8 @@ bool step_due(const signal_step& step, const std::string& output)
 
 program_result run_lunation(const program_run& run)
 {
+    // The program may end before it has read all its input.
+    ::signal(SIGPIPE, SIG_IGN);
     int input_pipe[2];
     int output_pipe[2];
     int error_pipe[2];

@@ -39,6 +39,7 @@ struct program_run {
     std::string_view input_after_signals;  // written once every signal is sent
     bool keep_input_open = false;  // the input pipe stays open after the bytes
     std::chrono::milliseconds time_limit{60000};
+    std::size_t address_space_limit = 0;  // bytes of virtual memory, when not 0
 };
 
 struct program_result {

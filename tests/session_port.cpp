@@ -52,7 +52,9 @@ void end_session(int status)
 
 } // namespace
 
-session_result run_session(std::string_view input, std::size_t piece_size)
+namespace {
+
+session_result run_on_port(void (*calls)(), std::string_view input, std::size_t piece_size)
 {
     session_state state{input, piece_size, {}, {}};
     current = &state;
@@ -68,7 +70,7 @@ session_result run_session(std::string_view input, std::size_t piece_size)
     session_result result{};
     bool returned = false;
     try {
-        run_dialogue();
+        calls();
         returned = true;
         console_shutdown();
     } catch (const session_end& end) {
@@ -80,6 +82,18 @@ session_result run_session(std::string_view input, std::size_t piece_size)
     result.output = std::move(state.output);
     result.diagnostics = std::move(state.diagnostics);
     return result;
+}
+
+} // namespace
+
+session_result run_session(std::string_view input, std::size_t piece_size)
+{
+    return run_on_port(run_dialogue, input, piece_size);
+}
+
+session_result run_console(void (*calls)(), std::string_view input)
+{
+    return run_on_port(calls, input, 4096);
 }
 
 std::string read_golden(const std::string& name)

@@ -17,5 +17,9 @@ struct session_result {
 // most piece_size bytes, then the console's shut-down.
 session_result run_session(std::string_view input, std::size_t piece_size = 4096);
 
+// Runs the given console calls on the given input, then the console's
+// shut-down; collects what they write.
+session_result run_console(void (*calls)(), std::string_view input = {});
+
 // Reads the bytes of a file under tests/golden.
 std::string read_golden(const std::string& name);

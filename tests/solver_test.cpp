@@ -118,6 +118,15 @@ TEST(FindPhase, StopsAtTheBoundFarOut)
     EXPECT_FALSE(find_phase(INT32_MAX, 0).found);
     EXPECT_EQ(find_phase(INT32_MAX, 0).evaluations, ephemeris::max_phase_evaluations);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+
+    // Even there a lunation report's two phases take well under a millisecond.
+    const auto timed = std::chrono::steady_clock::now();
+    constexpr int reports = 20;
+    for (int i = 0; i < reports; ++i) {
+        find_phase(INT32_MAX - i, 0);
+        find_phase(INT32_MAX - i, 1);
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - timed, reports * std::chrono::microseconds(500));
 }
 
 } // namespace
