@@ -72,10 +72,32 @@ bool take_repeat_prefix(cursor& line)
     return true;
 }
 
-// True when the repeat prefix just taken stands for a null value.
-bool repeat_is_null(const cursor& line)
+// Moves to the first character of a value, past blanks, tabs, used-up lines
+// and repeat prefixes. found is false for a null value (a comma, or r* before
+// a blank or the end of the line) and for a slash; after_repeat tells whether
+// a repeat prefix stands directly before the value.
+int find_value(input_unit& unit, cursor& line, bool& found, bool& after_repeat)
 {
-    return line.at == line.end || is_blank(*line.at);
+    after_repeat = false;
+    for (;;) {
+        if (const int condition = skip_to_value(unit, line)) {
+            return condition;
+        }
+        const char c = *line.at;
+        if (c == ',' || c == '/') {
+            found = false;
+            return 0;
+        }
+        if (!take_repeat_prefix(line)) {
+            found = true;
+            return 0;
+        }
+        if (line.at == line.end || is_blank(*line.at)) {
+            found = false;
+            return 0;
+        }
+        after_repeat = true;
+    }
 }
 
 // Collects a quoted value from its opening mark on, over as many lines as it
@@ -259,25 +281,21 @@ int read_integer_value(input_unit& unit, std::int32_t& item)
         return condition;
     }
     for (;;) {
-        if (const int condition = skip_to_value(unit, line)) {
+        bool found = false;
+        bool after_repeat = false;
+        if (const int condition = find_value(unit, line, found, after_repeat)) {
             return condition;
         }
-        const char c = *line.at;
-        if (c == ',' || c == '/') {
+        if (!found) {
             return 0;
         }
+        const char c = *line.at;
         if (is_quote(c)) {
             character_value value;
             if (const int condition = read_quoted(unit, line, value)) {
                 return condition;
             }
             return store_plain_integer(value.text, value.text + value.length, true, item);
-        }
-        if (take_repeat_prefix(line)) {
-            if (repeat_is_null(line)) {
-                return 0;
-            }
-            continue;  // the value follows the asterisk directly
         }
         if (c == '*' || c == ')') {
             return condition_syntax_error;
@@ -288,7 +306,7 @@ int read_integer_value(input_unit& unit, std::int32_t& item)
             return 0;
         }
         if (c == '(') {
-            ++line.at;
+            ++line.at;  // the value after it is found as at the start
             continue;
         }
         return read_numeric(line, item);
@@ -301,43 +319,36 @@ int read_char_value(input_unit& unit, char& item)
     if (const int condition = next_line(unit, line.at, line.end)) {
         return condition;
     }
+    bool found = false;
     bool after_repeat = false;
-    for (;;) {
-        if (const int condition = skip_to_value(unit, line)) {
-            return condition;
-        }
-        const char c = *line.at;
-        if (c == ',' || c == '/') {
-            return 0;
-        }
-        if (is_quote(c)) {
-            character_value value;
-            if (const int condition = read_quoted(unit, line, value)) {
-                return condition;
-            }
-            item = value.length == 0 ? ' ' : value.text[0];
-            return 0;
-        }
-        if (take_repeat_prefix(line)) {
-            if (repeat_is_null(line)) {
-                return 0;
-            }
-            after_repeat = true;
-            continue;
-        }
-        if (c == '*' || after_repeat) {
-            return condition_syntax_error;
-        }
-        std::size_t length = 0;
-        while (line.at != line.end && !ends_unquoted(*line.at)) {
-            ++line.at;
-            if (++length > character_value_limit) {
-                return condition_syntax_error;
-            }
-        }
-        if (length > 0) {
-            item = c;
-        }
+    if (const int condition = find_value(unit, line, found, after_repeat)) {
+        return condition;
+    }
+    if (!found) {
         return 0;
     }
+    const char c = *line.at;
+    if (is_quote(c)) {
+        character_value value;
+        if (const int condition = read_quoted(unit, line, value)) {
+            return condition;
+        }
+        item = value.length == 0 ? ' ' : value.text[0];
+        return 0;
+    }
+    // An unquoted value may not follow a repeat prefix.
+    if (c == '*' || after_repeat) {
+        return condition_syntax_error;
+    }
+    std::size_t length = 0;
+    while (line.at != line.end && !ends_unquoted(*line.at)) {
+        ++line.at;
+        if (++length > character_value_limit) {
+            return condition_syntax_error;
+        }
+    }
+    if (length > 0) {
+        item = c;
+    }
+    return 0;
 }

@@ -1,5 +1,6 @@
 // List-directed reads of typed lines into the integer and the character item.
 #include "list_reader.hpp"
+#include "typed_input.hpp"
 
 #include <gtest/gtest.h>
 
@@ -10,21 +11,6 @@
 #include <string_view>
 
 namespace {
-
-// Typed input handed out in pieces of piece_size bytes.
-struct typed_input {
-    std::string_view bytes;
-    std::size_t piece_size;
-};
-
-long read_piece(void* context, char* buffer, std::size_t size)
-{
-    auto& input = *static_cast<typed_input*>(context);
-    const std::size_t count = std::min({size, input.piece_size, input.bytes.size()});
-    std::memcpy(buffer, input.bytes.data(), count);
-    input.bytes.remove_prefix(count);
-    return static_cast<long>(count);
-}
 
 constexpr std::int32_t before = 777;  // the item's value before the read
 constexpr int stored = 0;
@@ -43,7 +29,7 @@ void PrintTo(const integer_case& c, std::ostream* os)
 std::int32_t read_integer(std::string_view typed, std::size_t piece, int& condition)
 {
     typed_input input{typed, piece};
-    input_unit unit = make_input_unit(read_piece, &input);
+    input_unit unit = make_input_unit(read_typed_piece, &input);
     std::int32_t item = before;
     condition = read_integer_value(unit, item);
     release_input(unit);
@@ -183,7 +169,7 @@ TEST_P(ReadCharValue, StoresKeepsOrRaises)
     const auto& c = GetParam();
     for (std::size_t piece : {std::size_t{4096}, std::size_t{1}}) {
         typed_input input{c.typed, piece};
-        input_unit unit = make_input_unit(read_piece, &input);
+        input_unit unit = make_input_unit(read_typed_piece, &input);
         char item = '#';
         EXPECT_EQ(read_char_value(unit, item), c.condition) << "piece " << piece;
         if (c.condition == stored) {
@@ -234,7 +220,7 @@ TEST(CharacterValueLimit, HoldsAt2049AndRaisesAt2050)
 {
     auto read = [](const std::string& typed) {
         typed_input input{typed, 4096};
-        input_unit unit = make_input_unit(read_piece, &input);
+        input_unit unit = make_input_unit(read_typed_piece, &input);
         char item = '#';
         const int condition = read_char_value(unit, item);
         release_input(unit);
@@ -264,7 +250,7 @@ TEST(ReadSequence, EveryReadStartsWithTheNextLine)
 {
     const std::string typed = "25000 99\n'a\nb' c\nn\n\n  -4\n";
     typed_input input{typed, 3};
-    input_unit unit = make_input_unit(read_piece, &input);
+    input_unit unit = make_input_unit(read_typed_piece, &input);
     std::int32_t number = 0;
     char answer = 0;
     EXPECT_EQ(read_integer_value(unit, number), 0);
@@ -285,7 +271,7 @@ TEST(ReadSequence, LongLinesGrowTheBuffer)
 {
     const std::string typed = std::string(1 << 20, ' ') + "31\n" + "x " + std::string(70000, 'y') + "\n4\n";
     typed_input input{typed, 65536};
-    input_unit unit = make_input_unit(read_piece, &input);
+    input_unit unit = make_input_unit(read_typed_piece, &input);
     std::int32_t number = 0;
     char answer = 0;
     EXPECT_EQ(read_integer_value(unit, number), 0);

@@ -2,6 +2,7 @@
 
 #include "console.hpp"
 #include "dialogue.hpp"
+#include "typed_input.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -15,22 +16,12 @@ struct session_end {
 };
 
 struct session_state {
-    std::string_view input;
-    std::size_t piece_size;
+    typed_input input;
     std::string output;
     std::string diagnostics;
 };
 
 session_state* current = nullptr;
-
-long read_typed(void* context, char* buffer, std::size_t size)
-{
-    auto& state = *static_cast<session_state*>(context);
-    std::size_t count = std::min({size, state.piece_size, state.input.size()});
-    std::memcpy(buffer, state.input.data(), count);
-    state.input.remove_prefix(count);
-    return static_cast<long>(count);
-}
 
 long write_output(const char* bytes, std::size_t size)
 {
@@ -56,15 +47,15 @@ namespace {
 
 session_result run_on_port(void (*calls)(), std::string_view input, std::size_t piece_size)
 {
-    session_state state{input, piece_size, {}, {}};
+    session_state state{{input, piece_size}, {}, {}};
     current = &state;
     console_port port{};
-    port.read_input = read_typed;
+    port.read_input = read_typed_piece;
     port.write_output = write_output;
     port.write_error = write_error;
     port.close_unit = close_unit;
     port.end_process = end_session;
-    port.input_context = &state;
+    port.input_context = &state.input;
     use_console_port(port);
 
     session_result result{};

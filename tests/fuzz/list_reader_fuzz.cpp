@@ -8,6 +8,7 @@
 // The first byte chooses the kind of each read (bit i for read i mod 8), the
 // second the size of the pieces of the second reading; the rest is input.
 #include "list_reader.hpp"
+#include "../typed_input.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -23,20 +24,6 @@ namespace {
 constexpr int most_reads = 64;
 constexpr std::int32_t integer_before = 777;
 constexpr char char_before = '#';
-
-struct typed_input {
-    std::string_view bytes;
-    std::size_t piece_size;
-};
-
-long read_piece(void* context, char* buffer, std::size_t size)
-{
-    auto& input = *static_cast<typed_input*>(context);
-    const std::size_t count = std::min({size, input.piece_size, input.bytes.size()});
-    std::memcpy(buffer, input.bytes.data(), count);
-    input.bytes.remove_prefix(count);
-    return static_cast<long>(count);
-}
 
 struct read_outcome {
     int condition;
@@ -57,7 +44,7 @@ bool is_char_condition(int c) { return c == 0 || c == 24 || c == 41 || c == 59; 
 std::vector<read_outcome> read_all(std::string_view bytes, std::size_t piece_size, std::uint8_t kinds)
 {
     typed_input input{bytes, piece_size};
-    input_unit unit = make_input_unit(read_piece, &input);
+    input_unit unit = make_input_unit(read_typed_piece, &input);
     std::vector<read_outcome> outcomes;
     std::int32_t number = integer_before;
     char answer = char_before;
@@ -102,7 +89,7 @@ void check_plain_integer(const std::uint8_t* data, std::size_t size)
     typed += '\n';
     typed.append(reinterpret_cast<const char*>(data + 4), size - 4);
     typed_input input{typed, static_cast<std::size_t>(1 + data[2] % 16)};
-    input_unit unit = make_input_unit(read_piece, &input);
+    input_unit unit = make_input_unit(read_typed_piece, &input);
     std::int32_t item = 0;
     if (read_integer_value(unit, item) != 0 || item != value) fail("plain integer did not read back");
     release_input(unit);
