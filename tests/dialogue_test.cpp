@@ -56,6 +56,7 @@ TEST(Dialogue, OpensWithBannerBlankRecordAndNumberPrompt)
 {
     const auto run = run_session("");
     EXPECT_EQ(run.output, banner() + blank + number_prompt);
+    EXPECT_EQ(read_golden("opening.txt"), run.output);
     EXPECT_EQ(run.diagnostics, end_of_input);
     EXPECT_EQ(run.status, 24);
 }
@@ -98,11 +99,12 @@ TEST(Dialogue, ReadsWithoutValueKeepTheLastOne)
                                   number_prompt + report_37105 + navigation_prompt + navigation_prompt);
 }
 
-// Steps through a, n, p and the ends of the 32-bit range; checked against a
-// transcript.
+// Steps through a, n, p, an unaccepted x, a comma that repeats N, and the
+// ends of the 32-bit range; checked against a transcript (the same one the
+// built program is held to).
 TEST(Dialogue, StepsThroughLunationsAsTheTranscriptShows)
 {
-    const auto run = run_session("37105\nn\nP\nA\n0\nN\np\na\n999999\nn\na\n-2147483648\np\nN\nq\n");
+    const auto run = run_session(navigation_session);
     EXPECT_EQ(run.output, read_golden("navigation.txt"));
     EXPECT_EQ(run.status, 0);
 }

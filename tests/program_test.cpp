@@ -37,11 +37,31 @@ TEST(Program, FirstOutputIsBannerBlankRecordAndPrompt)
     EXPECT_EQ(result.status, 24);
 }
 
-// 37105 with n and p, then 1 (the year -1000) and 20067 (Islamic 0).
+// 37105 with n and p, then 1 (the year -1000) and 20067 (Islamic 0). The
+// transcript was made by the program and checked line by line against the
+// theory's worked values: the 37105 report against the published example
+// (6 Jan 2000 18h 11.8m, 285.742; 21 Jan 4h 40.8m, 120.448); the New Moon of
+// 37106 against the solver's value for k = 1 (JD 2451580.04274, 316.041);
+// lunation 1 against those for k = -37104 (JD 1355847.55656, 311.808, and
+// 1355861.51183, 145.596: 10 Feb -1000 1h 21.5m, 24 Feb 0h 17.0m); 20067
+// has Islamic number 0 and its New Moon is the published 14 Jun 622 line
+// (85.013). The Full Moon of 37106 (19 Feb 2000 16h 22.7m) agrees with the
+// almanac's 16:27 UT to the theory's usual few minutes.
 TEST(Program, SessionMatchesItsTranscript)
 {
     const auto result = run_with_input("37105\nn\np\na\n1\na\n20067\nq\n");
     EXPECT_EQ(result.output, golden("session.txt"));
+    EXPECT_EQ(result.diagnostics, "");
+    EXPECT_EQ(result.status, 0);
+}
+
+// a, n, p, an unaccepted x, a comma that repeats N, and -2147483648 with p
+// (wrapping to 2147483647) and N (back).
+TEST(Program, NavigationMatchesItsTranscript)
+{
+    const auto result = run_with_input(
+        "37105\nn\nP\nx\nA\n0\nN\n,\np\na\n999999\nn\na\n-2147483648\np\nN\nq\n");
+    EXPECT_EQ(result.output, golden("navigation.txt"));
     EXPECT_EQ(result.diagnostics, "");
     EXPECT_EQ(result.status, 0);
 }

@@ -13,6 +13,10 @@ struct session_result {
     bool ended_by_console;    // false when run_dialogue returned on its own
 };
 
+// Typed input of the transcript tests/golden/navigation.txt.
+constexpr std::string_view navigation_session =
+    "37105\nn\nP\nx\nA\n0\nN\n,\np\na\n999999\nn\na\n-2147483648\np\nN\nq\n";
+
 // Runs run_dialogue on the given input, handed to the reader in pieces of at
 // most piece_size bytes, then the console's shut-down.
 session_result run_session(std::string_view input, std::size_t piece_size = 4096);
