@@ -6,10 +6,18 @@
 #include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <ctime>
 
 namespace {
 
 using ephemeris::find_phase;
+
+double thread_seconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
 
 struct phase_case {
     std::int32_t k;
@@ -119,14 +127,15 @@ TEST(FindPhase, StopsAtTheBoundFarOut)
     EXPECT_EQ(find_phase(INT32_MAX, 0).evaluations, ephemeris::max_phase_evaluations);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 
-    // Even there a lunation report's two phases take well under a millisecond.
-    const auto timed = std::chrono::steady_clock::now();
+    // Even there a lunation report's two phases take well under a millisecond
+    // of computation (processor time of this thread, whatever the load).
+    const double before = thread_seconds();
     constexpr int reports = 20;
     for (int i = 0; i < reports; ++i) {
         find_phase(INT32_MAX - i, 0);
         find_phase(INT32_MAX - i, 1);
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - timed, reports * std::chrono::microseconds(500));
+    EXPECT_LT((thread_seconds() - before) / reports, 500e-6);
 }
 
 } // namespace
