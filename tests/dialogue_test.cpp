@@ -116,6 +116,16 @@ TEST(Dialogue, InputInOneBytePiecesGivesTheSameSession)
     EXPECT_EQ(run_session(typed, 1).output, run_session(typed).output);
 }
 
+// Short writes are completed and interrupted writes retried: nothing is
+// lost, doubled or reported.
+TEST(Dialogue, ShortAndInterruptedWritesGiveTheSameSession)
+{
+    const auto stingy = run_session_with_stingy_output(navigation_session);
+    EXPECT_EQ(stingy.output, read_golden("navigation.txt"));
+    EXPECT_EQ(stingy.diagnostics, "");
+    EXPECT_EQ(stingy.status, 0);
+}
+
 TEST(Dialogue, EndOfInputAtTheNavigationPrompt)
 {
     const auto run = run_session("37105\n");

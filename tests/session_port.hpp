@@ -21,6 +21,10 @@ constexpr std::string_view navigation_session =
 // most piece_size bytes, then the console's shut-down.
 session_result run_session(std::string_view input, std::size_t piece_size = 4096);
 
+// Runs run_dialogue as run_session does, but the output takes at most 5
+// bytes a call and every other call is interrupted (EINTR) before writing.
+session_result run_session_with_stingy_output(std::string_view input);
+
 // Runs the given console calls on the given input, then the console's
 // shut-down; collects what they write.
 session_result run_console(void (*calls)(), std::string_view input = {});
