@@ -1,8 +1,6 @@
 #include "list_reader.hpp"
 
-#include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <new>
 #include <string>
 
@@ -98,6 +96,16 @@ int find_value(input_unit& unit, cursor& line, bool& found, bool& after_repeat)
         }
         after_repeat = true;
     }
+}
+
+// Starts a read: takes the next line and moves to the value's first
+// character, as find_value does.
+int start_read(input_unit& unit, cursor& line, bool& found, bool& after_repeat)
+{
+    if (const int condition = next_line(unit, line.at, line.end)) {
+        return condition;
+    }
+    return find_value(unit, line, found, after_repeat);
 }
 
 // Collects a quoted value from its opening mark on, over as many lines as it
@@ -277,23 +285,18 @@ bool take_logical(const cursor& line, bool& truth)
 int read_integer_value(input_unit& unit, std::int32_t& item)
 {
     cursor line{};
-    if (const int condition = next_line(unit, line.at, line.end)) {
-        return condition;
-    }
+    bool found = false;
+    bool after_repeat = false;
+    int condition = start_read(unit, line, found, after_repeat);
     for (;;) {
-        bool found = false;
-        bool after_repeat = false;
-        if (const int condition = find_value(unit, line, found, after_repeat)) {
+        if (condition != 0 || !found) {
             return condition;
-        }
-        if (!found) {
-            return 0;
         }
         const char c = *line.at;
         if (is_quote(c)) {
             character_value value;
-            if (const int condition = read_quoted(unit, line, value)) {
-                return condition;
+            if (const int quoted = read_quoted(unit, line, value)) {
+                return quoted;
             }
             return store_plain_integer(value.text, value.text + value.length, true, item);
         }
@@ -307,6 +310,7 @@ int read_integer_value(input_unit& unit, std::int32_t& item)
         }
         if (c == '(') {
             ++line.at;  // the value after it is found as at the start
+            condition = find_value(unit, line, found, after_repeat);
             continue;
         }
         return read_numeric(line, item);
@@ -316,16 +320,10 @@ int read_integer_value(input_unit& unit, std::int32_t& item)
 int read_char_value(input_unit& unit, char& item)
 {
     cursor line{};
-    if (const int condition = next_line(unit, line.at, line.end)) {
-        return condition;
-    }
     bool found = false;
     bool after_repeat = false;
-    if (const int condition = find_value(unit, line, found, after_repeat)) {
+    if (const int condition = start_read(unit, line, found, after_repeat); condition != 0 || !found) {
         return condition;
-    }
-    if (!found) {
-        return 0;
     }
     const char c = *line.at;
     if (is_quote(c)) {

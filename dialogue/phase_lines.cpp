@@ -59,10 +59,10 @@ std::string_view text_of(const phase_line& line)
 phase_line build_phase_line(std::int32_t phase, std::int32_t year, std::int32_t month, double day,
                             double longitude)
 {
-    phase_line line = line_frame(phase);
     if (!(day >= 1.0 && day < 32.0)) {
         return build_unfound_phase_line(phase);
     }
+    phase_line line = line_frame(phase);
     const std::int32_t day_of_month = static_cast<std::int32_t>(day);
     const double hour_value = (day - day_of_month) * 24.0;
     const std::int32_t hours = static_cast<std::int32_t>(hour_value);

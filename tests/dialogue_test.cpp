@@ -1,4 +1,5 @@
 // Whole dialogues driven in-process through the console port.
+#include "golden.hpp"
 #include "session_port.hpp"
 
 #include <gtest/gtest.h>

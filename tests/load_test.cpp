@@ -60,6 +60,7 @@ TEST(Load, MemoryDoesNotGrowWithTheNumberOfAnswers)
         program_run run;
         run.input = input;
         run.output = output_target::null_device;
+        run.measure_memory = true;
         const auto result = run_lunation(run);
         EXPECT_EQ(result.status, 0);
         EXPECT_EQ(result.diagnostics, "");

@@ -1,25 +1,16 @@
 // The built program, run with given standard input: exact bytes of its
 // standard output and standard error, and its exit status.
+#include "golden.hpp"
 #include "run_program.hpp"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace {
 
-std::string golden(const std::string& name)
-{
-    std::ifstream file(std::string(GOLDEN_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
-
-const std::string opening = golden("opening.txt");
+const std::string opening = read_golden("opening.txt");
 const std::string diagnostic_24 = "lunation: severe (24): end-of-file during read, unit 5, file CONIN$\n";
 
 program_result run_with_input(std::string_view input)
@@ -50,7 +41,7 @@ TEST(Program, FirstOutputIsBannerBlankRecordAndPrompt)
 TEST(Program, SessionMatchesItsTranscript)
 {
     const auto result = run_with_input("37105\nn\np\na\n1\na\n20067\nq\n");
-    EXPECT_EQ(result.output, golden("session.txt"));
+    EXPECT_EQ(result.output, read_golden("session.txt"));
     EXPECT_EQ(result.diagnostics, "");
     EXPECT_EQ(result.status, 0);
 }
@@ -61,7 +52,7 @@ TEST(Program, NavigationMatchesItsTranscript)
 {
     const auto result = run_with_input(
         "37105\nn\nP\nx\nA\n0\nN\n,\np\na\n999999\nn\na\n-2147483648\np\nN\nq\n");
-    EXPECT_EQ(result.output, golden("navigation.txt"));
+    EXPECT_EQ(result.output, read_golden("navigation.txt"));
     EXPECT_EQ(result.diagnostics, "");
     EXPECT_EQ(result.status, 0);
 }
@@ -69,7 +60,7 @@ TEST(Program, NavigationMatchesItsTranscript)
 TEST(Program, ThirtyTwoBitEndsGiveCompleteReportsQuickly)
 {
     const auto result = run_with_input("2147483647\nn\nq\n");
-    EXPECT_EQ(result.output, golden("ends.txt"));
+    EXPECT_EQ(result.output, read_golden("ends.txt"));
     EXPECT_EQ(result.status, 0);
     EXPECT_LT(result.elapsed.count(), 2.0);
 }

@@ -146,7 +146,9 @@ program_result run_lunation(const program_run& run)
             pending = run.input_after_signals;
             later_input_given = true;
         }
-        result.peak_kilobytes = std::max(result.peak_kilobytes, program_peak_kilobytes(child));
+        if (run.measure_memory) {
+            result.peak_kilobytes = std::max(result.peak_kilobytes, program_peak_kilobytes(child));
+        }
         pollfd fds[3];
         nfds_t count = 0;
         if (output_pipe[0] >= 0) fds[count++] = {output_pipe[0], POLLIN, 0};

@@ -40,6 +40,7 @@ struct program_run {
     bool keep_input_open = false;  // the input pipe stays open after the bytes
     std::chrono::milliseconds time_limit{60000};
     std::size_t address_space_limit = 0;  // bytes of virtual memory, when not 0
+    bool measure_memory = false;          // sample the program's peak resident memory
 };
 
 struct program_result {
@@ -49,7 +50,7 @@ struct program_result {
     int killed_by = 0;        // the signal that ended it, if any
     bool timed_out = false;
     bool stopped = false;     // a stop signal did stop it
-    long peak_kilobytes = 0;  // peak resident memory of the program, as last seen while it ran
+    long peak_kilobytes = 0;  // with measure_memory: peak resident memory, as last seen while it ran
     std::chrono::duration<double> elapsed{};
 };
 

@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -106,10 +104,3 @@ session_result run_console(void (*calls)(), std::string_view input)
     return run_on_port(calls, input, 4096);
 }
 
-std::string read_golden(const std::string& name)
-{
-    std::ifstream file(std::string(GOLDEN_DIR) + "/" + name, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}

@@ -28,6 +28,3 @@ session_result run_session_with_stingy_output(std::string_view input);
 // Runs the given console calls on the given input, then the console's
 // shut-down; collects what they write.
 session_result run_console(void (*calls)(), std::string_view input = {});
-
-// Reads the bytes of a file under tests/golden.
-std::string read_golden(const std::string& name);
