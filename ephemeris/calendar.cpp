@@ -75,4 +75,69 @@ calendar_date jd_to_calendar(double julian_day, std::string_view option)
     return date;
 }
 
+calendar_kind calendar_of_date(std::int32_t year, std::int32_t month, std::int32_t day_of_month,
+                               std::string_view option)
+{
+    const std::string_view chosen = option.substr(0, 4);
+    if (chosen == "JCAL") {
+        return calendar_kind::julian;
+    }
+    if (chosen != "AUTO") {
+        return calendar_kind::gregorian;
+    }
+    const bool before_reform =
+        year < reform_year ||
+        (year == reform_year && (month < reform_month || (month == reform_month && day_of_month < reform_day)));
+    return before_reform ? calendar_kind::julian : calendar_kind::gregorian;
+}
+
+std::int32_t days_in_month(std::int32_t year, std::int32_t month, calendar_kind calendar)
+{
+    constexpr std::int32_t lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month != 2) {
+        return lengths[month - 1];
+    }
+    // The remainders are taken of the 64-bit year, so no sign trick is needed.
+    const std::int64_t y = year;
+    bool leap = y % 4 == 0;
+    if (calendar == calendar_kind::gregorian && y % 100 == 0 && y % 400 != 0) {
+        leap = false;
+    }
+    return leap ? 29 : 28;
+}
+
+bool calendar_date_exists(std::int32_t year, std::int32_t month, std::int32_t day_of_month,
+                          std::string_view option)
+{
+    if (month < 1 || month > 12 || day_of_month < 1) {
+        return false;
+    }
+    if (option.substr(0, 4) == "AUTO" && year == reform_year && month == reform_month &&
+        day_of_month >= first_dropped_day && day_of_month < reform_day) {
+        return false;
+    }
+    return day_of_month <= days_in_month(year, month, calendar_of_date(year, month, day_of_month, option));
+}
+
+double calendar_to_jd(std::int32_t year, std::int32_t month, double day, std::string_view option)
+{
+    // January and February count as months 13 and 14 of the year before.
+    double y = year;
+    double m = month;
+    if (month <= 2) {
+        y -= 1.0;
+        m += 12.0;
+    }
+    const double day_of_month = std::trunc(day);
+    const auto whole_day = day_of_month >= 1.0 && day_of_month < 32.0 ? static_cast<std::int32_t>(day_of_month) : 1;
+    double b = 0.0;
+    if (calendar_of_date(year, month, whole_day, option) == calendar_kind::gregorian) {
+        const double centuries = std::floor(y / 100.0);
+        b = 2.0 - centuries + std::floor(centuries / 4.0);
+    }
+    // The whole days first, so that the day's fraction is added once, last.
+    const double days = std::floor(365.25 * (y + 4716.0)) + std::floor(30.6001 * (m + 1.0)) + b - 1524.5;
+    return days + day;
+}
+
 } // namespace ephemeris

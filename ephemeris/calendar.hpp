@@ -29,4 +29,44 @@ struct calendar_date {
 // month 1 and a day that is not a number.
 calendar_date jd_to_calendar(double julian_day, std::string_view option);
 
+// The two calendars.
+enum class calendar_kind { julian, gregorian };
+
+// The first date of the Gregorian calendar under "AUTO": 15 October 1582.
+constexpr std::int32_t reform_year = 1582;
+constexpr std::int32_t reform_month = 10;
+constexpr std::int32_t reform_day = 15;
+// Under "AUTO" the days from 6 to 14 October 1582 do not exist. The 5th does:
+// jd_to_calendar gives it to the instants of the reform's civil day before
+// 12h UT, which are also the first half of 15 October (Gregorian).
+constexpr std::int32_t first_dropped_day = 6;
+
+// Given a date (astronomical year, month 1 to 12, day of the month) and a
+// calendar option as for jd_to_calendar, returns the calendar that the date
+// is read in: "JCAL" Julian; "AUTO" Julian before 15 October 1582 and
+// Gregorian from it on; anything else Gregorian.
+calendar_kind calendar_of_date(std::int32_t year, std::int32_t month, std::int32_t day_of_month,
+                               std::string_view option);
+
+// Given an astronomical year, a month 1 to 12 and a calendar, returns the
+// number of days of that month (28 to 31). Julian leap years are those
+// divisible by 4; Gregorian ones drop the centuries not divisible by 400.
+std::int32_t days_in_month(std::int32_t year, std::int32_t month, calendar_kind calendar);
+
+// Given a date and a calendar option as for jd_to_calendar, tells whether the
+// date exists in that calendar: month 1 to 12, day 1 to the month's length,
+// and under "AUTO" not one of the days dropped at the reform.
+bool calendar_date_exists(std::int32_t year, std::int32_t month, std::int32_t day_of_month,
+                          std::string_view option);
+
+// The inverse of jd_to_calendar. Given an astronomical year, a month 1 to 12,
+// a day of the month with the fraction of the day since 0h UT (in [1, 32)),
+// and a calendar option, returns the Julian Day of that instant, the date
+// read in calendar_of_date's calendar. For every instant that jd_to_calendar
+// dates, calendar_to_jd of that date gives the instant back (to the rounding
+// of the day's fraction). A date that does not exist gives the instant that
+// the calendar's day count gives it (30 February is 1 or 2 March); years
+// beyond about 5.8 million from 0 lose the day's fraction to rounding.
+double calendar_to_jd(std::int32_t year, std::int32_t month, double day, std::string_view option);
+
 } // namespace ephemeris

@@ -120,4 +120,157 @@ TEST(JdToCalendar, MonthAndDayInRangeAcrossTheWholeDomain)
     }
 }
 
+// The inverse: dates with their time of day back to Julian Days.
+struct instant_case {
+    std::int32_t year;
+    std::int32_t month;
+    double day;
+    std::string_view option;
+    double julian_day;
+};
+
+void PrintTo(const instant_case& c, std::ostream* os)
+{
+    *os << c.year << "-" << c.month << "-" << c.day << " " << c.option;
+}
+
+class CalendarToJd : public testing::TestWithParam<instant_case> {};
+
+TEST_P(CalendarToJd, GivesTheJulianDay)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(ephemeris::calendar_to_jd(c.year, c.month, c.day, c.option), c.julian_day);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedValues, CalendarToJd,
+    testing::Values(
+        instant_case{2000, 1, 1.5, "AUTO", 2451545.0},
+        instant_case{1999, 12, 19.0, "JCAL", 2451544.5},
+        instant_case{1582, 10, 4.0, "AUTO", 2299159.5},
+        // Under "AUTO" the reform's civil day has two names: 5 October
+        // (Julian), as the morning is dated, and 15 October (Gregorian).
+        instant_case{1582, 10, 5.0, "AUTO", 2299160.5},
+        instant_case{1582, 10, 15.0, "AUTO", 2299160.5},
+        instant_case{1582, 10, 15.5, "AUTO", 2299161.0},
+        instant_case{1582, 10, 15.0, "GREG", 2299160.5},
+        instant_case{1582, 10, 5.5, "JCAL", 2299161.0},
+        instant_case{1900, 3, 1.25, "AUTO", 2415079.75},
+        instant_case{-4712, 1, 1.5, "AUTO", 0.0},
+        instant_case{-4713, 12, 31.75, "AUTO", -0.75},
+        instant_case{0, 1, 1.0, "AUTO", 1721057.5},
+        instant_case{1, 1, 1.0, "GREG", 1721425.5},
+        instant_case{0, 12, 31.0, "GREG", 1721424.5},
+        instant_case{-7450, 2, 24.0, "AUTO", -1000000.5},
+        instant_case{-7451, 12, 28.0, "GREG", -1000000.5},
+        instant_case{80002000, 1, 1.5, "AUTO", 2451545.0 + 146097.0 * 200000.0},
+        instant_case{-79998001, 12, 19.5, "JCAL", 2451545.0 - 1461.0 * 20000000.0}));
+
+struct existence_case {
+    std::int32_t year;
+    std::int32_t month;
+    std::int32_t day;
+    std::string_view option;
+    bool exists;
+};
+
+void PrintTo(const existence_case& c, std::ostream* os)
+{
+    *os << c.year << "-" << c.month << "-" << c.day << " " << c.option;
+}
+
+class CalendarDateExists : public testing::TestWithParam<existence_case> {};
+
+TEST_P(CalendarDateExists, KnowsTheCalendar)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(ephemeris::calendar_date_exists(c.year, c.month, c.day, c.option), c.exists);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LeapYearsMonthsAndTheReform, CalendarDateExists,
+    testing::Values(
+        existence_case{2000, 2, 29, "AUTO", true},
+        existence_case{1900, 2, 29, "AUTO", false},
+        existence_case{1900, 2, 29, "JCAL", true},
+        existence_case{1500, 2, 29, "AUTO", true},
+        existence_case{1500, 2, 29, "GREG", false},
+        existence_case{-4, 2, 29, "JCAL", true},
+        existence_case{-100, 2, 29, "GREG", false},
+        existence_case{-400, 2, 29, "GREG", true},
+        existence_case{-1, 2, 29, "JCAL", false},
+        existence_case{2000, 2, 30, "AUTO", false},
+        existence_case{2000, 4, 31, "AUTO", false},
+        existence_case{2000, 12, 31, "AUTO", true},
+        existence_case{2000, 13, 1, "AUTO", false},
+        existence_case{2000, 0, 1, "AUTO", false},
+        existence_case{2000, 1, 0, "AUTO", false},
+        existence_case{1582, 10, 4, "AUTO", true},
+        existence_case{1582, 10, 5, "AUTO", true},
+        existence_case{1582, 10, 6, "AUTO", false},
+        existence_case{1582, 10, 10, "AUTO", false},
+        existence_case{1582, 10, 14, "AUTO", false},
+        existence_case{1582, 10, 15, "AUTO", true},
+        existence_case{1582, 10, 10, "JCAL", true},
+        existence_case{1582, 10, 10, "GREG", true}));
+
+constexpr std::string_view all_options[] = {"AUTO", "JCAL", "GREG"};
+
+// Every civil day from 4001 BC to AD 4000, at 0h and at 18h, in each
+// calendar: the date that jd_to_calendar gives exists, and calendar_to_jd
+// gives the instant back exactly.
+TEST(CalendarToJd, InvertsJdToCalendarOnEveryDay)
+{
+    for (std::string_view option : all_options) {
+        int failures = 0;
+        const double first = ephemeris::calendar_to_jd(-4000, 1, 1.0, option);
+        const double last = ephemeris::calendar_to_jd(4000, 12, 31.0, option);
+        for (double jd = first; jd <= last && failures < 10; jd += 1.0) {
+            for (double instant : {jd, jd + 0.75}) {
+                const auto d = ephemeris::jd_to_calendar(instant, option);
+                const auto day_of_month = static_cast<std::int32_t>(d.day);
+                const bool exists = ephemeris::calendar_date_exists(d.year, d.month, day_of_month, option);
+                const double back = ephemeris::calendar_to_jd(d.year, d.month, d.day, option);
+                if (!exists || back != instant) {
+                    ADD_FAILURE() << option << " " << instant << ": " << d.year << "-" << d.month << "-" << d.day
+                                  << " gives " << back;
+                    ++failures;
+                }
+            }
+        }
+    }
+}
+
+// Every date from 4001 BC to AD 4000 that exists in each calendar is one day
+// after the date before it, and its 6h UT is dated back to it; under "AUTO"
+// the only exception is the reform, where 5 and 15 October name the same day
+// and its morning is dated 5 October.
+TEST(CalendarToJd, DatesFollowOneAnotherDayByDay)
+{
+    for (std::string_view option : all_options) {
+        int failures = 0;
+        double previous = ephemeris::calendar_to_jd(-4001, 12, 31.0, option);
+        for (std::int32_t year = -4000; year <= 4000 && failures < 10; ++year) {
+            for (std::int32_t month = 1; month <= 12; ++month) {
+                for (std::int32_t day = 1; day <= 31; ++day) {
+                    if (!ephemeris::calendar_date_exists(year, month, day, option)) {
+                        continue;
+                    }
+                    const double jd = ephemeris::calendar_to_jd(year, month, day, option);
+                    const bool second_name = option == "AUTO" && year == 1582 && month == 10 && day == 15;
+                    const auto morning = ephemeris::jd_to_calendar(jd + 0.25, option);
+                    const bool dated_back =
+                        morning.year == year && morning.month == month && morning.day == day + 0.25;
+                    if (jd != previous + (second_name ? 0.0 : 1.0) || dated_back == second_name) {
+                        ADD_FAILURE() << option << " " << year << "-" << month << "-" << day << ": " << jd
+                                      << " after " << previous;
+                        ++failures;
+                    }
+                    previous = jd;
+                }
+            }
+        }
+    }
+}
+
 } // namespace
