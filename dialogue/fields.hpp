@@ -10,7 +10,18 @@
 // when digits and sign need more than w characters. Any 64-bit value.
 void put_integer_field(char* field, std::size_t width, std::int64_t value);
 
-// Decimal field of width w with d (0 to 3) digits after the point: the exact
+// Most digits after the point that the decimal routines take.
+constexpr int max_decimals = 6;
+
+// Given a value and d (0 to max_decimals) digits after the point, writes into
+// scaled the magnitude of the exact binary value times 10^d, rounded to the
+// nearest whole number, an exact halfway case away from zero, and returns
+// true. Returns false, scaled unchanged, when d is out of range or the
+// magnitude times 10^d is not below 1e18 (infinities and not-a-number
+// included). The one rounding of decimals in the programs.
+bool round_decimal_magnitude(double value, int decimals, std::uint64_t& scaled);
+
+// Decimal field of width w with d (0 to max_decimals) digits after the point: the exact
 // binary value rounded to d digits, to the nearest, an exact halfway case
 // away from zero; the integer part without leading zeros (a single 0 when it
 // is 0), the point and the d digits, right-justified; w asterisks when the

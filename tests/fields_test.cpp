@@ -79,4 +79,33 @@ TEST(DecimalField, ExactHalfwayRoundsAwayFromZero)
     EXPECT_EQ(decimal_field(7, 3, 0.0005), "  0.001");  // 0.0005 is just above halfway
 }
 
+// Up to six digits, as the table's Julian Days take, from the same rounding.
+TEST(DecimalField, SixDigitsOfLargeValues)
+{
+    EXPECT_EQ(decimal_field(14, 6, 2451550.258171737), "2451550.258172");
+    EXPECT_EQ(decimal_field(15, 6, -1000000.5), "-1000000.500000");
+    EXPECT_EQ(decimal_field(18, 6, 63000000000.0000005), "63000000000.000000");  // the 5 is lost in binary
+    EXPECT_EQ(decimal_field(8, 6, 0.0000015), "0.000002");  // just above halfway
+    EXPECT_EQ(decimal_field(8, 6, 0.0000005), "0.000000");  // just below
+    EXPECT_EQ(decimal_field(9, 6, 1e12), "*********");
+}
+
+TEST(RoundDecimalMagnitude, RefusesWhatDoesNotFitSixtyThreeBits)
+{
+    std::uint64_t scaled = 7;
+    EXPECT_TRUE(round_decimal_magnitude(59.96, 1, scaled));
+    EXPECT_EQ(scaled, 600u);
+    EXPECT_TRUE(round_decimal_magnitude(-2.5, 0, scaled));
+    EXPECT_EQ(scaled, 3u);  // the magnitude, away from zero
+    EXPECT_TRUE(round_decimal_magnitude(999999999999.0, 6, scaled));
+    EXPECT_EQ(scaled, 999999999999000000u);
+    scaled = 7;
+    EXPECT_FALSE(round_decimal_magnitude(1e12, 6, scaled));
+    EXPECT_FALSE(round_decimal_magnitude(1.0, 7, scaled));
+    EXPECT_FALSE(round_decimal_magnitude(1.0, -1, scaled));
+    EXPECT_FALSE(round_decimal_magnitude(std::nan(""), 1, scaled));
+    EXPECT_FALSE(round_decimal_magnitude(-std::numeric_limits<double>::infinity(), 1, scaled));
+    EXPECT_EQ(scaled, 7u);
+}
+
 } // namespace
