@@ -21,19 +21,19 @@ std::int32_t clamp_year(double year)
     return static_cast<std::int32_t>(year);
 }
 
-bool uses_julian_calendar(double julian_day, std::string_view option)
+} // namespace
+
+calendar_kind calendar_of_julian_day(double julian_day, std::string_view option)
 {
     const std::string_view chosen = option.substr(0, 4);
     if (chosen == "JCAL") {
-        return true;
+        return calendar_kind::julian;
     }
     if (julian_day >= gregorian_reform_julian_day) {
-        return false;
+        return calendar_kind::gregorian;
     }
-    return chosen == "AUTO";
+    return chosen == "AUTO" ? calendar_kind::julian : calendar_kind::gregorian;
 }
-
-} // namespace
 
 calendar_date jd_to_calendar(double julian_day, std::string_view option)
 {
@@ -55,7 +55,7 @@ calendar_date jd_to_calendar(double julian_day, std::string_view option)
     const double f = t - zd;
 
     double a = zd;
-    if (!uses_julian_calendar(julian_day, option)) {
+    if (calendar_of_julian_day(julian_day, option) == calendar_kind::gregorian) {
         const double alpha = std::floor((zd - 1867216.25) / 36524.25);
         a = zd + 1.0 + alpha - std::floor(alpha / 4.0);
     }

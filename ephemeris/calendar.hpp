@@ -32,6 +32,10 @@ calendar_date jd_to_calendar(double julian_day, std::string_view option);
 // The two calendars.
 enum class calendar_kind { julian, gregorian };
 
+// Given a Julian Day and a calendar option as for jd_to_calendar, returns the
+// calendar that jd_to_calendar dates it in.
+calendar_kind calendar_of_julian_day(double julian_day, std::string_view option);
+
 // The first date of the Gregorian calendar under "AUTO": 15 October 1582.
 constexpr std::int32_t reform_year = 1582;
 constexpr std::int32_t reform_month = 10;

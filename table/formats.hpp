@@ -1,0 +1,47 @@
+// The three layouts of the table: aligned text for people, CSV and JSON Lines
+// for programs.
+#pragma once
+
+#include "output.hpp"
+#include "phase_row.hpp"
+#include "selection.hpp"
+
+#include <cstddef>
+
+enum class table_format { text, csv, json };
+
+// Columns of a row, in their order.
+enum column : std::size_t {
+    goldstine_column,
+    islamic_column,
+    hijri_column,  // text: month name and AH year; CSV and JSON: hijri_year, hijri_month
+    brown_column,
+    dynamical_column,
+    phase_column,
+    julian_day_column,
+    calendar_column,
+    date_column,
+    weekday_column,
+    time_column,  // CSV and JSON: time, utc_offset
+    longitude_column,
+    column_count
+};
+
+struct table_layout {
+    table_format format;
+    time_frame frame;
+    std::size_t widths[column_count];  // text only: each column's width
+};
+
+// Given the format, the frame and the selection, returns the layout. For
+// text the columns are made as wide as the header and the widest value that
+// the selection can hold (found from the first and the last lunation, as
+// each number grows in magnitude towards one end).
+table_layout make_table_layout(table_format format, const time_frame& frame, const selection& chosen);
+
+// Puts the header line (text and CSV; JSON Lines has none).
+void put_header(output_stream& out, const table_layout& layout);
+
+// Puts one row. A row whose instant did not settle keeps its lunation
+// numbers and phase; every other field is empty (null in JSON).
+void put_row(output_stream& out, const table_layout& layout, const phase_row& row);

@@ -1,0 +1,69 @@
+#include "local_time.hpp"
+
+#include "fields.hpp"
+
+#include <cmath>
+
+namespace {
+
+constexpr double minutes_per_day = 1440.0;
+constexpr std::int64_t days_per_week = 7;
+// Julian Day 0 began at 12h UT on a Monday: civil day number Z is weekday
+// Z mod 7, counting Monday as 0.
+constexpr std::int64_t monday = 0;
+
+std::int32_t weekday_of(std::int64_t day_number)
+{
+    const std::int64_t r = (day_number - monday) % days_per_week;
+    return static_cast<std::int32_t>(r < 0 ? r + days_per_week : r);
+}
+
+} // namespace
+
+double offset_in_days(std::int32_t offset_minutes)
+{
+    return offset_minutes / minutes_per_day;
+}
+
+local_time local_time_of(double julian_day, const time_frame& frame)
+{
+    const double shifted = julian_day + offset_in_days(frame.offset_minutes);
+    const ephemeris::calendar_date date = ephemeris::jd_to_calendar(shifted, frame.option);
+    std::int64_t day_number = static_cast<std::int64_t>(std::floor(shifted + 0.5));
+
+    // As the phase lines work them out.
+    const std::int32_t day_of_month = static_cast<std::int32_t>(date.day);
+    const double hour_value = (date.day - day_of_month) * 24.0;
+    std::int32_t hour = static_cast<std::int32_t>(hour_value);
+    const double minutes = (hour_value - hour) * 60.0;
+
+    const int decimals = frame.whole_minutes ? 0 : 1;
+    const std::uint64_t per_minute = frame.whole_minutes ? 1 : 10;
+    std::uint64_t scaled = 0;
+    round_decimal_magnitude(minutes, decimals, scaled);  // minutes lie in [0, 60)
+
+    local_time result{ephemeris::calendar_of_julian_day(shifted, frame.option),
+                      date.year,
+                      date.month,
+                      day_of_month,
+                      0,
+                      hour,
+                      static_cast<std::int32_t>(scaled / per_minute),
+                      static_cast<std::int32_t>(scaled % per_minute)};
+    if (result.minute == 60) {
+        result.minute = 0;
+        ++result.hour;
+    }
+    if (result.hour == 24) {
+        result.hour = 0;
+        ++day_number;
+        const double next_midnight = static_cast<double>(day_number) - 0.5;
+        const ephemeris::calendar_date next = ephemeris::jd_to_calendar(next_midnight, frame.option);
+        result.calendar = ephemeris::calendar_of_julian_day(next_midnight, frame.option);
+        result.year = next.year;
+        result.month = next.month;
+        result.day = static_cast<std::int32_t>(next.day);
+    }
+    result.weekday = weekday_of(day_number);
+    return result;
+}

@@ -1,0 +1,40 @@
+// The civil date and clock time of an instant, in a chosen calendar and at a
+// chosen offset from Universal Time, rounded to a clock that exists.
+#pragma once
+
+#include "ephemeris/calendar.hpp"
+
+#include <cstdint>
+#include <string_view>
+
+// How instants are shown: the offset from UT, the calendar option of
+// jd_to_calendar ("AUTO", "JCAL" or "GREG"), and the resolution of the time.
+struct time_frame {
+    std::int32_t offset_minutes = 0;   // -1439 to +1439
+    std::string_view option = "AUTO";
+    bool whole_minutes = false;        // false: tenths of a minute
+};
+
+struct local_time {
+    ephemeris::calendar_kind calendar;
+    std::int32_t year;       // astronomical
+    std::int32_t month;      // 1 to 12
+    std::int32_t day;        // 1 to 31
+    std::int32_t weekday;    // 0 Monday ... 6 Sunday
+    std::int32_t hour;       // 0 to 23
+    std::int32_t minute;     // 0 to 59
+    std::int32_t tenths;     // 0 to 9; 0 with whole minutes
+};
+
+// Given an instant (Julian Day, UT; finite, of magnitude below 1e12) and a frame,
+// returns its date and time at the frame's offset. The date, the hour and
+// the unrounded minutes are worked out from jd_to_calendar's day as the
+// phase lines of the dialogue do; the minutes are then rounded half away
+// from zero (to a tenth, or to a whole minute) and a minute that rounds to 60
+// is carried into the hour, the hour into the next civil day. The calendar
+// is the one jd_to_calendar dates the shifted instant in (the next civil
+// day's midnight after a carry).
+local_time local_time_of(double julian_day, const time_frame& frame);
+
+// Given an offset in minutes, returns the Julian Day's shift: minutes / 1440.
+double offset_in_days(std::int32_t offset_minutes);

@@ -1,0 +1,71 @@
+// lunation-table: New and Full Moons by date, year, range or lunation, as
+// aligned text, CSV or JSON Lines.
+#include "formats.hpp"
+#include "options.hpp"
+#include "output.hpp"
+#include "selection.hpp"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#ifndef LUNATION_VERSION
+#define LUNATION_VERSION "unknown"
+#endif
+
+namespace {
+
+constexpr int exit_success = 0;
+constexpr int exit_write_failed = 1;
+constexpr int exit_usage = 2;
+
+int report_write_error(int error)
+{
+    std::fprintf(stderr, "lunation-table: cannot write the table: %s\n", std::strerror(error));
+    return exit_write_failed;
+}
+
+int write_text(const char* text)
+{
+    auto out = std::make_unique<output_stream>();
+    out->descriptor = 1;
+    put(*out, text);
+    const int error = flush(*out);
+    return error == 0 ? exit_success : report_write_error(error);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // A reader that goes away (| head) ends the program quietly, as it ends
+    // any filter, whatever the caller left the signal's disposition as.
+    std::signal(SIGPIPE, SIG_DFL);
+
+    table_request request;
+    std::string error;
+    switch (parse_arguments(argc, argv, request, error)) {
+    case request_kind::help:
+        return write_text(usage_text);
+    case request_kind::version:
+        return write_text("lunation-table " LUNATION_VERSION "\n");
+    case request_kind::usage_error:
+        std::fprintf(stderr, "lunation-table: %s\nTry 'lunation-table --help' for more information.\n", error.c_str());
+        return exit_usage;
+    case request_kind::table:
+        break;
+    }
+
+    const table_layout layout = make_table_layout(request.format, request.frame, request.chosen);
+    auto out = std::make_unique<output_stream>();
+    out->descriptor = 1;
+    put_header(*out, layout);
+    for_each_row(request.chosen, request.frame, [&](const phase_row& row) {
+        put_row(*out, layout, row);
+    });
+    const int status = flush(*out);
+    return status == 0 ? exit_success : report_write_error(status);
+}

@@ -1,0 +1,23 @@
+// Buffered writing to a file descriptor: rows are gathered into large writes,
+// and the first failure is kept for the end of the run.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+constexpr std::size_t output_buffer_size = 65536;
+
+struct output_stream {
+    int descriptor;
+    std::size_t used = 0;
+    int error = 0;  // errno of the first failed write; 0 while every write succeeded
+    char bytes[output_buffer_size];
+};
+
+// Appends text to the stream's buffer, writing the buffer out whenever it
+// fills. Once a write has failed, nothing more is written.
+void put(output_stream& out, std::string_view text);
+
+// Writes out whatever is buffered. Returns the stream's error: 0 when every
+// byte reached the descriptor, else the errno of the first failed write.
+int flush(output_stream& out);
