@@ -2,7 +2,7 @@
 
 #include "fields.hpp"
 
-#include <charconv>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -12,85 +12,144 @@ constexpr std::string_view hijri_month_names[12] = {
     "Muharram", "Safar",   "Rabi I",  "Rabi II", "Jumada I",     "Jumada II",
     "Rajab",    "Shaban",  "Ramadan", "Shawwal", "Dhu al-Qadah", "Dhu al-Hijjah"};
 
-void append(field_text& text, std::string_view part)
+constexpr std::uint64_t powers_of_ten[20] = {1ULL,
+                                             10ULL,
+                                             100ULL,
+                                             1000ULL,
+                                             10000ULL,
+                                             100000ULL,
+                                             1000000ULL,
+                                             10000000ULL,
+                                             100000000ULL,
+                                             1000000000ULL,
+                                             10000000000ULL,
+                                             100000000000ULL,
+                                             1000000000000ULL,
+                                             10000000000000ULL,
+                                             100000000000000ULL,
+                                             1000000000000000ULL,
+                                             10000000000000000ULL,
+                                             100000000000000000ULL,
+                                             1000000000000000000ULL,
+                                             10000000000000000000ULL};
+
+// "00" to "99", for writing two digits at a time.
+constexpr char digit_pairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+bool has_room(const text_buffer& line)
 {
-    std::memcpy(text.data + text.size, part.data(), part.size());
-    text.size += part.size();
+    return line.size + longest_append <= text_capacity;
 }
 
-// Appends value (not negative) with at least width digits, zeros before.
-void append_padded(field_text& text, std::int64_t value, std::size_t width)
+// Writes the digits of value with at least width of them (at most 6), zeros
+// before, straight into the line. The copies are of fixed sizes, which
+// compile to a few moves: they may write up to 26 bytes past the line's end,
+// within the room that every append checks for, and only the digits count.
+constexpr std::size_t most_padding = 6;
+constexpr std::size_t most_digits = 20;
+
+void put_padded(text_buffer& line, std::uint64_t value, std::size_t width)
 {
-    const field_text digits = integer_text(value);
-    for (std::size_t n = digits.size; n < width; ++n) {
-        append(text, "0");
+    char digits[2 * most_digits] = {};
+    char* const end = digits + most_digits;
+    char* p = end;
+    while (value >= 100) {
+        const std::size_t pair = 2 * static_cast<std::size_t>(value % 100);
+        value /= 100;
+        *--p = digit_pairs[pair + 1];
+        *--p = digit_pairs[pair];
     }
-    append(text, digits.view());
+    if (value >= 10) {
+        const std::size_t pair = 2 * static_cast<std::size_t>(value);
+        *--p = digit_pairs[pair + 1];
+        *--p = digit_pairs[pair];
+    } else {
+        *--p = static_cast<char>('0' + value);
+    }
+    const auto n = static_cast<std::size_t>(end - p);
+    const std::size_t padding = width > n ? std::min(width - n, most_padding) : 0;
+    char* out = line.data + line.size;
+    std::memcpy(out, "000000", most_padding);
+    out += padding;
+    std::memcpy(out, p, most_digits);
+    line.size += padding + n;
 }
 
 } // namespace
 
-field_text integer_text(std::int64_t value)
+void append_integer(text_buffer& line, std::int64_t value)
 {
-    field_text text;
-    text.size = static_cast<std::size_t>(std::to_chars(text.data, text.data + sizeof text.data, value).ptr - text.data);
-    return text;
+    if (!has_room(line)) {
+        return;
+    }
+    if (value < 0) {
+        append_char(line, '-');
+    }
+    // The magnitude in unsigned arithmetic, the most negative value included.
+    const auto bits = static_cast<std::uint64_t>(value);
+    put_padded(line, value < 0 ? 0 - bits : bits, 1);
 }
 
-field_text decimal_text(double value, int decimals)
+void append_decimal(text_buffer& line, double value, int decimals)
 {
-    constexpr std::size_t width = 24;  // 18 digits, a point and a sign
-    char field[width];
-    put_decimal_field(field, width, decimals, value);
-    field_text text;
-    if (field[0] == '*') {
-        return text;
+    std::uint64_t scaled = 0;
+    if (!has_room(line) || !round_decimal_magnitude(value, decimals, scaled)) {
+        return;
     }
-    std::size_t start = 0;
-    while (field[start] == ' ') {
-        ++start;
+    if (value < 0 && scaled != 0) {
+        append_char(line, '-');
     }
-    append(text, {field + start, width - start});
-    return text;
+    const std::uint64_t unit = powers_of_ten[decimals];
+    put_padded(line, scaled / unit, 1);
+    if (decimals > 0) {
+        append_char(line, '.');
+        put_padded(line, scaled % unit, static_cast<std::size_t>(decimals));
+    }
 }
 
-field_text iso_date_text(std::int32_t year, std::int32_t month, std::int32_t day)
+void append_iso_date(text_buffer& line, std::int32_t year, std::int32_t month, std::int32_t day)
 {
-    field_text text;
+    if (!has_room(line)) {
+        return;
+    }
     const std::int64_t y = year;
     if (y < 0) {
-        append(text, "-");
+        append_char(line, '-');
     }
-    append_padded(text, y < 0 ? -y : y, 4);
-    append(text, "-");
-    append_padded(text, month, 2);
-    append(text, "-");
-    append_padded(text, day, 2);
-    return text;
+    put_padded(line, static_cast<std::uint64_t>(y < 0 ? -y : y), 4);
+    append_char(line, '-');
+    put_padded(line, static_cast<std::uint64_t>(month), 2);
+    append_char(line, '-');
+    put_padded(line, static_cast<std::uint64_t>(day), 2);
 }
 
-field_text clock_text(std::int32_t hour, std::int32_t minute, std::int32_t tenths, bool whole)
+void append_clock(text_buffer& line, std::int32_t hour, std::int32_t minute, std::int32_t tenths, bool whole)
 {
-    field_text text;
-    append_padded(text, hour, 2);
-    append(text, ":");
-    append_padded(text, minute, 2);
+    if (!has_room(line)) {
+        return;
+    }
+    put_padded(line, static_cast<std::uint64_t>(hour), 2);
+    append_char(line, ':');
+    put_padded(line, static_cast<std::uint64_t>(minute), 2);
     if (!whole) {
-        append(text, ".");
-        append_padded(text, tenths, 1);
+        append_char(line, '.');
+        put_padded(line, static_cast<std::uint64_t>(tenths), 1);
     }
-    return text;
 }
 
-field_text offset_text(std::int32_t offset_minutes)
+void append_offset(text_buffer& line, std::int32_t offset_minutes)
 {
-    field_text text;
-    append(text, offset_minutes < 0 ? "-" : "+");
-    const std::int32_t magnitude = offset_minutes < 0 ? -offset_minutes : offset_minutes;
-    append_padded(text, magnitude / 60, 2);
-    append(text, ":");
-    append_padded(text, magnitude % 60, 2);
-    return text;
+    if (!has_room(line)) {
+        return;
+    }
+    append_char(line, offset_minutes < 0 ? '-' : '+');
+    const std::int64_t magnitude = offset_minutes < 0 ? -std::int64_t{offset_minutes} : offset_minutes;
+    put_padded(line, static_cast<std::uint64_t>(magnitude / 60), 2);
+    append_char(line, ':');
+    put_padded(line, static_cast<std::uint64_t>(magnitude % 60), 2);
 }
 
 std::string_view weekday_name(std::int32_t weekday)

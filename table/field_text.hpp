@@ -1,39 +1,63 @@
-// The texts of a row's fields, as every format writes them.
+// The texts of a row's fields, as every format writes them, appended to a
+// line being built.
 #pragma once
-
-#include "local_time.hpp"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string_view>
 
-// A short text held by value.
-struct field_text {
-    char data[40];
+// Room for one line of the table (the longest is below 300 characters).
+constexpr std::size_t text_capacity = 512;
+// The most that one append below adds.
+constexpr std::size_t longest_append = 64;
+
+// A line being built. An append that would not leave room for a whole
+// longest_append after it adds nothing, so the buffer never overflows.
+struct text_buffer {
+    char data[text_capacity];
     std::size_t size = 0;
     std::string_view view() const { return {data, size}; }
 };
 
-// Given any 64-bit whole number, returns its decimal digits, a minus sign
-// before them when negative.
-field_text integer_text(std::int64_t value);
+// Appends text (at most longest_append characters). Inline, so that the copy
+// of a short constant text is a few moves.
+inline void append_text(text_buffer& line, std::string_view text)
+{
+    if (line.size + longest_append <= text_capacity && text.size() <= longest_append) {
+        std::memcpy(line.data + line.size, text.data(), text.size());
+        line.size += text.size();
+    }
+}
 
-// Given a finite value and d (0 to 6) digits, returns the value rounded to d
-// digits after the point (half away from zero, by the report lines' rounding),
-// without leading blanks. Empty when the value does not fit (magnitude times
-// 10^d not below 1e18).
-field_text decimal_text(double value, int decimals);
+// Appends one character.
+inline void append_char(text_buffer& line, char c)
+{
+    if (line.size + longest_append <= text_capacity) {
+        line.data[line.size++] = c;
+    }
+}
 
-// Given an astronomical year, a month and a day, returns the ISO 8601 date
-// "YYYY-MM-DD": the year with at least four digits and a minus sign before
+// Appends any 64-bit whole number: its decimal digits, a minus sign before
+// them when negative.
+void append_integer(text_buffer& line, std::int64_t value);
+
+// Given a value and d (0 to 6) digits, appends the value rounded to d digits
+// after the point (half away from zero, by the report lines' rounding), a
+// minus sign before a value that does not round to 0; nothing when the value
+// does not fit (magnitude times 10^d not below 1e18).
+void append_decimal(text_buffer& line, double value, int decimals);
+
+// Appends the ISO 8601 date "YYYY-MM-DD" of an astronomical year, a month
+// and a day: the year with at least four digits and a minus sign before
 // year 0 (year -43 is "-0043").
-field_text iso_date_text(std::int32_t year, std::int32_t month, std::int32_t day);
+void append_iso_date(text_buffer& line, std::int32_t year, std::int32_t month, std::int32_t day);
 
-// Given a time, returns "HH:MM.M", or "HH:MM" when whole is true.
-field_text clock_text(std::int32_t hour, std::int32_t minute, std::int32_t tenths, bool whole);
+// Appends "HH:MM.M", or "HH:MM" when whole is true.
+void append_clock(text_buffer& line, std::int32_t hour, std::int32_t minute, std::int32_t tenths, bool whole);
 
-// Given an offset from UT in minutes, returns "+HH:MM" or "-HH:MM".
-field_text offset_text(std::int32_t offset_minutes);
+// Appends an offset from UT, given in minutes, as "+HH:MM" or "-HH:MM".
+void append_offset(text_buffer& line, std::int32_t offset_minutes);
 
 // "Mon" ... "Sun" for weekdays 0 to 6.
 std::string_view weekday_name(std::int32_t weekday);

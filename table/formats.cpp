@@ -37,65 +37,64 @@ std::string_view calendar_name(const phase_row& row, bool capital)
     return capital ? "Gregorian" : "gregorian";
 }
 
-field_text time_header(const time_frame& frame)
+// "Time (UT)", or "Time (UT+03:00)" at an offset.
+void append_time_header(text_buffer& line, const time_frame& frame)
 {
-    field_text text;
-    const std::string_view open = frame.offset_minutes == 0 ? "Time (UT)" : "Time (UT";
-    std::copy(open.begin(), open.end(), text.data);
-    text.size = open.size();
+    append_text(line, "Time (UT");
     if (frame.offset_minutes != 0) {
-        const field_text offset = offset_text(frame.offset_minutes);
-        std::copy(offset.data, offset.data + offset.size, text.data + text.size);
-        text.size += offset.size;
-        text.data[text.size++] = ')';
+        append_offset(line, frame.offset_minutes);
     }
-    return text;
+    append_text(line, ")");
 }
 
-// The texts of a row's columns, as text shows them (empty when unsettled).
+// The texts of a row's columns, as text shows them (empty when unsettled),
+// side by side in one buffer.
 struct row_texts {
-    field_text cells[column_count];
+    text_buffer buffer;
+    std::string_view cells[column_count];
 };
 
-row_texts texts_of(const phase_row& row, const time_frame& frame)
+// Appends what add appends to the buffer and records it as column c.
+template <typename Add>
+void add_cell(row_texts& t, column c, Add&& add)
 {
-    row_texts t;
-    t.cells[goldstine_column] = integer_text(row.names.goldstine);
-    t.cells[islamic_column] = integer_text(row.names.islamic);
-    const std::string_view month = hijri_month_name(row.names.hijri_month);
-    const field_text year = integer_text(row.names.hijri_year);
-    field_text& hijri = t.cells[hijri_column];
-    std::copy(month.begin(), month.end(), hijri.data);
-    hijri.data[month.size()] = ' ';
-    std::copy(year.data, year.data + year.size, hijri.data + month.size() + 1);
-    hijri.size = month.size() + 1 + year.size;
-    t.cells[brown_column] = integer_text(row.names.brown);
-    t.cells[dynamical_column] = integer_text(row.names.dynamical);
-    const std::string_view phase = phase_name(row, true);
-    std::copy(phase.begin(), phase.end(), t.cells[phase_column].data);
-    t.cells[phase_column].size = phase.size();
-    if (!row.found) {
-        return t;
-    }
-    t.cells[julian_day_column] = decimal_text(row.julian_day, 6);
-    const std::string_view calendar = calendar_name(row, true);
-    std::copy(calendar.begin(), calendar.end(), t.cells[calendar_column].data);
-    t.cells[calendar_column].size = calendar.size();
-    t.cells[date_column] = iso_date_text(row.time.year, row.time.month, row.time.day);
-    const std::string_view weekday = weekday_name(row.time.weekday);
-    std::copy(weekday.begin(), weekday.end(), t.cells[weekday_column].data);
-    t.cells[weekday_column].size = weekday.size();
-    t.cells[time_column] = clock_text(row.time.hour, row.time.minute, row.time.tenths, frame.whole_minutes);
-    t.cells[longitude_column] = decimal_text(row.longitude, 3);
-    return t;
+    const std::size_t start = t.buffer.size;
+    add(t.buffer);
+    t.cells[c] = std::string_view(t.buffer.data + start, t.buffer.size - start);
 }
 
-void put_padding(output_stream& out, std::size_t n)
+void texts_of(const phase_row& row, const time_frame& frame, row_texts& t)
 {
-    constexpr std::string_view blanks = "                                        ";
+    const lunation_names& n = row.names;
+    add_cell(t, goldstine_column, [&](text_buffer& b) { append_integer(b, n.goldstine); });
+    add_cell(t, islamic_column, [&](text_buffer& b) { append_integer(b, n.islamic); });
+    add_cell(t, hijri_column, [&](text_buffer& b) {
+        append_text(b, hijri_month_name(n.hijri_month));
+        append_text(b, " ");
+        append_integer(b, n.hijri_year);
+    });
+    add_cell(t, brown_column, [&](text_buffer& b) { append_integer(b, n.brown); });
+    add_cell(t, dynamical_column, [&](text_buffer& b) { append_integer(b, n.dynamical); });
+    t.cells[phase_column] = phase_name(row, true);
+    if (!row.found) {
+        return;
+    }
+    const local_time& time = row.time;
+    add_cell(t, julian_day_column, [&](text_buffer& b) { append_decimal(b, row.julian_day, 6); });
+    t.cells[calendar_column] = calendar_name(row, true);
+    add_cell(t, date_column, [&](text_buffer& b) { append_iso_date(b, time.year, time.month, time.day); });
+    t.cells[weekday_column] = weekday_name(time.weekday);
+    add_cell(t, time_column,
+             [&](text_buffer& b) { append_clock(b, time.hour, time.minute, time.tenths, frame.whole_minutes); });
+    add_cell(t, longitude_column, [&](text_buffer& b) { append_decimal(b, row.longitude, 3); });
+}
+
+void append_padding(text_buffer& line, std::size_t n)
+{
+    constexpr std::string_view blanks = "                                ";
     while (n > 0) {
         const std::size_t part = std::min(n, blanks.size());
-        put(out, blanks.substr(0, part));
+        append_text(line, blanks.substr(0, part));
         n -= part;
     }
 }
@@ -104,103 +103,122 @@ void put_padding(output_stream& out, std::size_t n)
 // at the end of the line.
 void put_text_line(output_stream& out, const table_layout& layout, const std::string_view (&cells)[column_count])
 {
+    text_buffer line;
     std::size_t last = column_count;
     while (last > 0 && cells[last - 1].empty()) {
         --last;
     }
     for (std::size_t c = 0; c < last; ++c) {
         if (c > 0) {
-            put(out, column_gap);
+            append_text(line, column_gap);
         }
         const std::size_t room = layout.widths[c] > cells[c].size() ? layout.widths[c] - cells[c].size() : 0;
         if (!left_aligned[c]) {
-            put_padding(out, room);
+            append_padding(line, room);
         }
-        put(out, cells[c]);
+        append_text(line, cells[c]);
         if (left_aligned[c] && c + 1 < last) {
-            put_padding(out, room);
+            append_padding(line, room);
         }
     }
-    put(out, "\n");
+    append_char(line, '\n');
+    put(out, line.view());
 }
 
-void put_csv_row(output_stream& out, const phase_row& row, const time_frame& frame)
+// The lunation numbers and the phase, as CSV and JSON both begin.
+void put_csv_row(output_stream& out, table_layout& layout, const phase_row& row)
 {
-    put(out, integer_text(row.names.goldstine).view());
-    put(out, ",");
-    put(out, integer_text(row.names.islamic).view());
-    put(out, ",");
-    put(out, integer_text(row.names.hijri_year).view());
-    put(out, ",");
-    put(out, integer_text(row.names.hijri_month).view());
-    put(out, ",");
-    put(out, integer_text(row.names.brown).view());
-    put(out, ",");
-    put(out, integer_text(row.names.dynamical).view());
-    put(out, ",");
-    put(out, phase_name(row, false));
+    const lunation_names& n = row.names;
+    if (!layout.numbers_held || layout.numbers_of != n.goldstine) {
+        text_buffer& numbers = layout.numbers;
+        numbers.size = 0;
+        for (std::int64_t number : {std::int64_t{n.goldstine}, std::int64_t{n.islamic}, n.hijri_year,
+                                    std::int64_t{n.hijri_month}, std::int64_t{n.brown}, std::int64_t{n.dynamical}}) {
+            append_integer(numbers, number);
+            append_char(numbers, ',');
+        }
+        layout.numbers_held = true;
+        layout.numbers_of = n.goldstine;
+    }
+    const time_frame& frame = layout.frame;
+    text_buffer line;
+    append_text(line, layout.numbers.view());
+    append_text(line, phase_name(row, false));
     if (!row.found) {
-        put(out, ",,,,,,,\n");
+        append_text(line, ",,,,,,,\n");
+        put(out, line.view());
         return;
     }
-    put(out, ",");
-    put(out, decimal_text(row.julian_day, 6).view());
-    put(out, ",");
-    put(out, calendar_name(row, false));
-    put(out, ",");
-    put(out, iso_date_text(row.time.year, row.time.month, row.time.day).view());
-    put(out, ",");
-    put(out, weekday_name(row.time.weekday));
-    put(out, ",");
-    put(out, clock_text(row.time.hour, row.time.minute, row.time.tenths, frame.whole_minutes).view());
-    put(out, ",");
-    put(out, offset_text(frame.offset_minutes).view());
-    put(out, ",");
-    put(out, decimal_text(row.longitude, 3).view());
-    put(out, "\n");
+    const local_time& time = row.time;
+    append_char(line, ',');
+    append_decimal(line, row.julian_day, 6);
+    append_char(line, ',');
+    append_text(line, calendar_name(row, false));
+    append_char(line, ',');
+    append_iso_date(line, time.year, time.month, time.day);
+    append_char(line, ',');
+    append_text(line, weekday_name(time.weekday));
+    append_char(line, ',');
+    append_clock(line, time.hour, time.minute, time.tenths, frame.whole_minutes);
+    append_char(line, ',');
+    append_text(line, layout.offset.view());
+    append_char(line, ',');
+    append_decimal(line, row.longitude, 3);
+    append_char(line, '\n');
+    put(out, line.view());
 }
 
-void put_json_string(output_stream& out, std::string_view key, std::string_view value)
+void put_json_row(output_stream& out, const table_layout& layout, const phase_row& row)
 {
-    put(out, ",\"");
-    put(out, key);
-    put(out, "\":\"");
-    put(out, value);
-    put(out, "\"");
-}
-
-void put_json_raw(output_stream& out, std::string_view key, std::string_view value)
-{
-    put(out, ",\"");
-    put(out, key);
-    put(out, "\":");
-    put(out, value);
-}
-
-void put_json_row(output_stream& out, const phase_row& row, const time_frame& frame)
-{
-    put(out, "{\"goldstine\":");
-    put(out, integer_text(row.names.goldstine).view());
-    put_json_raw(out, "islamic", integer_text(row.names.islamic).view());
-    put_json_raw(out, "hijri_year", integer_text(row.names.hijri_year).view());
-    put_json_raw(out, "hijri_month", integer_text(row.names.hijri_month).view());
-    put_json_raw(out, "brown", integer_text(row.names.brown).view());
-    put_json_raw(out, "dynamical", integer_text(row.names.dynamical).view());
-    put_json_string(out, "phase", phase_name(row, false));
+    const time_frame& frame = layout.frame;
+    text_buffer line;
+    const lunation_names& n = row.names;
+    append_text(line, "{\"goldstine\":");
+    append_integer(line, n.goldstine);
+    append_text(line, ",\"islamic\":");
+    append_integer(line, n.islamic);
+    append_text(line, ",\"hijri_year\":");
+    append_integer(line, n.hijri_year);
+    append_text(line, ",\"hijri_month\":");
+    append_integer(line, n.hijri_month);
+    append_text(line, ",\"brown\":");
+    append_integer(line, n.brown);
+    append_text(line, ",\"dynamical\":");
+    append_integer(line, n.dynamical);
+    append_text(line, ",\"phase\":\"");
+    append_text(line, phase_name(row, false));
     if (!row.found) {
-        put(out, ",\"julian_day\":null,\"calendar\":null,\"date\":null,\"weekday\":null,\"time\":null,"
-                 "\"utc_offset\":null,\"longitude\":null}\n");
+        append_text(line, "\",\"julian_day\":null,\"calendar\":null,\"date\":null,\"weekday\":null,");
+        append_text(line, "\"time\":null,\"utc_offset\":null,\"longitude\":null}\n");
+        put(out, line.view());
         return;
     }
-    put_json_raw(out, "julian_day", decimal_text(row.julian_day, 6).view());
-    put_json_string(out, "calendar", calendar_name(row, false));
-    put_json_string(out, "date", iso_date_text(row.time.year, row.time.month, row.time.day).view());
-    put_json_string(out, "weekday", weekday_name(row.time.weekday));
-    put_json_string(out, "time",
-                    clock_text(row.time.hour, row.time.minute, row.time.tenths, frame.whole_minutes).view());
-    put_json_string(out, "utc_offset", offset_text(frame.offset_minutes).view());
-    put_json_raw(out, "longitude", decimal_text(row.longitude, 3).view());
-    put(out, "}\n");
+    const local_time& time = row.time;
+    append_text(line, "\",\"julian_day\":");
+    append_decimal(line, row.julian_day, 6);
+    append_text(line, ",\"calendar\":\"");
+    append_text(line, calendar_name(row, false));
+    append_text(line, "\",\"date\":\"");
+    append_iso_date(line, time.year, time.month, time.day);
+    append_text(line, "\",\"weekday\":\"");
+    append_text(line, weekday_name(time.weekday));
+    append_text(line, "\",\"time\":\"");
+    append_clock(line, time.hour, time.minute, time.tenths, frame.whole_minutes);
+    append_text(line, "\",\"utc_offset\":\"");
+    append_text(line, layout.offset.view());
+    append_text(line, "\",\"longitude\":");
+    append_decimal(line, row.longitude, 3);
+    append_text(line, "}\n");
+    put(out, line.view());
+}
+
+// The length of what add appends.
+template <typename Add>
+std::size_t length_of(Add&& add)
+{
+    text_buffer b;
+    add(b);
+    return b.size;
 }
 
 // The mean instant of lunation G's New Moon, which its phases lie within a
@@ -217,18 +235,19 @@ void widen_for(table_layout& layout, std::int32_t goldstine)
 {
     const lunation_names names = names_of_lunation(goldstine);
     auto widen = [&](column c, std::size_t size) { layout.widths[c] = std::max(layout.widths[c], size); };
-    widen(goldstine_column, integer_text(names.goldstine).size);
-    widen(islamic_column, integer_text(names.islamic).size);
-    widen(hijri_column, longest_hijri_month + 1 + integer_text(names.hijri_year).size);
-    widen(brown_column, integer_text(names.brown).size);
-    widen(dynamical_column, integer_text(names.dynamical).size);
+    auto integer_length = [](std::int64_t v) { return length_of([&](text_buffer& b) { append_integer(b, v); }); };
+    widen(goldstine_column, integer_length(names.goldstine));
+    widen(islamic_column, integer_length(names.islamic));
+    widen(hijri_column, longest_hijri_month + 1 + integer_length(names.hijri_year));
+    widen(brown_column, integer_length(names.brown));
+    widen(dynamical_column, integer_length(names.dynamical));
     // Phases lie within a day of the mean New Moon and the next Full Moon;
     // a margin of a month and a half covers them and any offset.
     constexpr double margin = 45.0;  // days
     for (double jd : {mean_new_moon(goldstine) - margin, mean_new_moon(goldstine) + margin}) {
-        widen(julian_day_column, decimal_text(jd, 6).size);
+        widen(julian_day_column, length_of([&](text_buffer& b) { append_decimal(b, jd, 6); }));
         const ephemeris::calendar_date date = ephemeris::jd_to_calendar(jd, layout.frame.option);
-        widen(date_column, iso_date_text(date.year, 12, 31).size);
+        widen(date_column, length_of([&](text_buffer& b) { append_iso_date(b, date.year, 12, 31); }));
     }
 }
 
@@ -236,13 +255,14 @@ void widen_for(table_layout& layout, std::int32_t goldstine)
 
 table_layout make_table_layout(table_format format, const time_frame& frame, const selection& chosen)
 {
-    table_layout layout{format, frame, {}};
+    table_layout layout{format, frame, {}, {}, false, 0, {}};
+    append_offset(layout.offset, frame.offset_minutes);
     for (std::size_t c = 0; c < column_count; ++c) {
         layout.widths[c] = text_headers[c].size();
     }
     layout.widths[phase_column] = std::max(layout.widths[phase_column], std::string_view("Full").size());
     layout.widths[calendar_column] = std::max(layout.widths[calendar_column], std::string_view("Gregorian").size());
-    layout.widths[time_column] = time_header(frame).size;
+    layout.widths[time_column] = length_of([&](text_buffer& b) { append_time_header(b, frame); });
     layout.widths[longitude_column] = std::max(layout.widths[longitude_column], std::string_view("360.000").size());
     const std::int64_t last = std::int64_t{chosen.first} + static_cast<std::int64_t>(chosen.count) - 1;
     // A run that wraps past the end of 32 bits holds both ends of the range,
@@ -277,25 +297,23 @@ void put_header(output_stream& out, const table_layout& layout)
     for (std::size_t c = 0; c < column_count; ++c) {
         cells[c] = text_headers[c];
     }
-    const field_text time = time_header(layout.frame);
+    text_buffer time;
+    append_time_header(time, layout.frame);
     cells[time_column] = time.view();
     put_text_line(out, layout, cells);
 }
 
-void put_row(output_stream& out, const table_layout& layout, const phase_row& row)
+void put_row(output_stream& out, table_layout& layout, const phase_row& row)
 {
     if (layout.format == table_format::csv) {
-        put_csv_row(out, row, layout.frame);
+        put_csv_row(out, layout, row);
         return;
     }
     if (layout.format == table_format::json) {
-        put_json_row(out, row, layout.frame);
+        put_json_row(out, layout, row);
         return;
     }
-    const row_texts texts = texts_of(row, layout.frame);
-    std::string_view cells[column_count];
-    for (std::size_t c = 0; c < column_count; ++c) {
-        cells[c] = texts.cells[c].view();
-    }
-    put_text_line(out, layout, cells);
+    row_texts texts;
+    texts_of(row, layout.frame, texts);
+    put_text_line(out, layout, texts.cells);
 }

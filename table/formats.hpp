@@ -2,6 +2,7 @@
 // for programs.
 #pragma once
 
+#include "field_text.hpp"
 #include "output.hpp"
 #include "phase_row.hpp"
 #include "selection.hpp"
@@ -31,6 +32,12 @@ struct table_layout {
     table_format format;
     time_frame frame;
     std::size_t widths[column_count];  // text only: each column's width
+    text_buffer offset;                // the frame's offset, "+00:00"
+    // CSV: the fields of the last lunation's numbers, which both of its
+    // phases begin with.
+    bool numbers_held = false;
+    std::int32_t numbers_of = 0;
+    text_buffer numbers;
 };
 
 // Given the format, the frame and the selection, returns the layout. For
@@ -44,4 +51,4 @@ void put_header(output_stream& out, const table_layout& layout);
 
 // Puts one row. A row whose instant did not settle keeps its lunation
 // numbers and phase; every other field is empty (null in JSON).
-void put_row(output_stream& out, const table_layout& layout, const phase_row& row);
+void put_row(output_stream& out, table_layout& layout, const phase_row& row);

@@ -51,18 +51,20 @@ local_time local_time_of(double julian_day, const time_frame& frame)
                       static_cast<std::int32_t>(scaled / per_minute),
                       static_cast<std::int32_t>(scaled % per_minute)};
     if (result.minute == 60) {
-        result.minute = 0;
-        ++result.hour;
-    }
-    if (result.hour == 24) {
-        result.hour = 0;
-        ++day_number;
-        const double next_midnight = static_cast<double>(day_number) - 0.5;
-        const ephemeris::calendar_date next = ephemeris::jd_to_calendar(next_midnight, frame.option);
-        result.calendar = ephemeris::calendar_of_julian_day(next_midnight, frame.option);
+        // The clock shows the next whole hour: date it as the instant of that
+        // hour is dated, so that a carry into the next day, or past 12h UT of
+        // the reform's day under "AUTO", gives the date that the hour has.
+        const std::int32_t next_hour = hour + 1;
+        const double carried = next_hour == 24 ? static_cast<double>(day_number + 1) - 0.5
+                                               : (static_cast<double>(day_number) - 0.5) + next_hour / 24.0;
+        const ephemeris::calendar_date next = ephemeris::jd_to_calendar(carried, frame.option);
+        result.calendar = ephemeris::calendar_of_julian_day(carried, frame.option);
         result.year = next.year;
         result.month = next.month;
         result.day = static_cast<std::int32_t>(next.day);
+        result.hour = next_hour % 24;
+        result.minute = 0;
+        day_number = next_hour == 24 ? day_number + 1 : day_number;
     }
     result.weekday = weekday_of(day_number);
     return result;

@@ -31,9 +31,10 @@ struct local_time {
 // the unrounded minutes are worked out from jd_to_calendar's day as the
 // phase lines of the dialogue do; the minutes are then rounded half away
 // from zero (to a tenth, or to a whole minute) and a minute that rounds to 60
-// is carried into the hour, the hour into the next civil day. The calendar
-// is the one jd_to_calendar dates the shifted instant in (the next civil
-// day's midnight after a carry).
+// is carried into the hour, and the date is then the date of that whole
+// hour (the next civil day after 23h). The calendar is the one that
+// jd_to_calendar dates the shifted instant in (the whole hour's, after a
+// carry).
 local_time local_time_of(double julian_day, const time_frame& frame);
 
 // Given an offset in minutes, returns the Julian Day's shift: minutes / 1440.

@@ -59,7 +59,7 @@ int main(int argc, char** argv)
         break;
     }
 
-    const table_layout layout = make_table_layout(request.format, request.frame, request.chosen);
+    table_layout layout = make_table_layout(request.format, request.frame, request.chosen);
     auto out = std::make_unique<output_stream>();
     out->descriptor = 1;
     put_header(*out, layout);

@@ -41,7 +41,7 @@ void write_buffer(output_stream& out)
 
 } // namespace
 
-void put(output_stream& out, std::string_view text)
+void put_in_parts(output_stream& out, std::string_view text)
 {
     while (!text.empty()) {
         if (out.used == output_buffer_size) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 constexpr std::size_t output_buffer_size = 65536;
@@ -14,9 +15,21 @@ struct output_stream {
     char bytes[output_buffer_size];
 };
 
+// Appends text that does not fit in what is left of the buffer, writing the
+// buffer out whenever it fills.
+void put_in_parts(output_stream& out, std::string_view text);
+
 // Appends text to the stream's buffer, writing the buffer out whenever it
 // fills. Once a write has failed, nothing more is written.
-void put(output_stream& out, std::string_view text);
+inline void put(output_stream& out, std::string_view text)
+{
+    if (text.size() <= output_buffer_size - out.used) {
+        std::memcpy(out.bytes + out.used, text.data(), text.size());
+        out.used += text.size();
+        return;
+    }
+    put_in_parts(out, text);
+}
 
 // Writes out whatever is buffered. Returns the stream's error: 0 when every
 // byte reached the descriptor, else the errno of the first failed write.

@@ -1,0 +1,103 @@
+// The table program's speed and memory: lunation-table --lunation
+// -1000000..1000000 --format csv into /dev/null, beside the bare computation
+// of the same phases (find_phase and jd_to_calendar, no output), rounds
+// taken in turn in one run. Prints phases per second for both, their ratio,
+// and the peak resident memory of the whole run beside that of a run of a
+// thousand lunations (equal when rows are streamed and nothing is held).
+#include "ephemeris/ephemeris.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <fcntl.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using clock_type = std::chrono::steady_clock;
+constexpr std::int32_t first_lunation = -1000000;
+constexpr std::int32_t last_lunation = 1000000;
+constexpr std::int32_t dynamical_offset = 37105;
+
+struct program_figures {
+    double seconds;
+    long peak_kilobytes;
+};
+
+// Runs lunation-table with the lunation range into /dev/null.
+program_figures run_table(const std::string& range)
+{
+    const auto start = clock_type::now();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(::open("/dev/null", O_WRONLY), STDOUT_FILENO);
+        ::execl(LUNATION_TABLE_EXECUTABLE, "lunation-table", "--lunation", range.c_str(), "--format", "csv",
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    int status = 0;
+    rusage usage{};
+    ::wait4(child, &status, 0, &usage);
+    const double elapsed = std::chrono::duration<double>(clock_type::now() - start).count();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "lunation-table failed (status %d)\n", status);
+        std::exit(1);
+    }
+    return {elapsed, usage.ru_maxrss};
+}
+
+double bare_computation()
+{
+    const auto start = clock_type::now();
+    double checksum = 0.0;
+    for (std::int32_t g = first_lunation; g <= last_lunation; ++g) {
+        for (ephemeris::phase_index phase = 0; phase <= 1; ++phase) {
+            const auto instant = ephemeris::find_phase(g - dynamical_offset, phase);
+            const auto date = ephemeris::jd_to_calendar(instant.julian_day, "AUTO");
+            checksum += date.day + instant.longitude + date.year + date.month;
+        }
+    }
+    const double elapsed = std::chrono::duration<double>(clock_type::now() - start).count();
+    if (checksum == 0.0) {
+        std::puts("");
+    }
+    return elapsed;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+} // namespace
+
+int main()
+{
+    const std::string range = std::to_string(first_lunation) + ".." + std::to_string(last_lunation);
+    std::vector<double> program_times;
+    std::vector<double> bare_times;
+    long peak = 0;
+    for (int round = 0; round < 3; ++round) {
+        const program_figures figures = run_table(range);
+        program_times.push_back(figures.seconds);
+        peak = std::max(peak, figures.peak_kilobytes);
+        bare_times.push_back(bare_computation());
+    }
+    const long small_peak = run_table("0..999").peak_kilobytes;
+
+    const double phases = 2.0 * (static_cast<double>(last_lunation) - first_lunation + 1);
+    const double program_rate = phases / median(program_times);
+    const double bare_rate = phases / median(bare_times);
+    std::printf("phases:            %.0f\n", phases);
+    std::printf("lunation-table:    %.0f phases/s (median of 3)\n", program_rate);
+    std::printf("bare computation:  %.0f phases/s (median of 3)\n", bare_rate);
+    std::printf("ratio:             %.3f\n", program_rate / bare_rate);
+    std::printf("peak memory:       %ld KiB (a run of 1,000 lunations: %ld KiB)\n", peak, small_peak);
+    return 0;
+}

@@ -1,0 +1,28 @@
+// Runs the built lunation-table with given arguments and collects its
+// standard output, standard error and how it ended.
+#pragma once
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class table_output {
+    pipe,         // collected
+    device_full,  // /dev/full: every write fails
+    gone_reader,  // a pipe whose reading end is closed before the program starts
+};
+
+struct table_result {
+    std::string output;
+    std::string diagnostics;
+    int status = -1;     // exit status, or -1 when ended by a signal
+    int killed_by = 0;   // the signal that ended it, if any
+};
+
+// Standard input is /dev/null. A watchdog of two minutes kills a program
+// that hangs (status -1, killed_by SIGKILL).
+table_result run_table(const std::vector<std::string>& arguments, table_output output = table_output::pipe);
+
+// The arguments of a command line, split at blanks.
+std::vector<std::string> split_arguments(std::string_view line);

@@ -1,0 +1,210 @@
+// The built lunation-table, run with given arguments: exact bytes of its
+// standard output and standard error, and its exit status.
+#include "golden.hpp"
+#include "run_table.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view hint = "Try 'lunation-table --help' for more information.\n";
+
+struct table_case {
+    std::string_view arguments;
+    std::string_view golden;  // file under tests/golden/table
+};
+
+void PrintTo(const table_case& c, std::ostream* os)
+{
+    *os << c.arguments;
+}
+
+class Tables : public testing::TestWithParam<table_case> {};
+
+// Each table was made by the program and checked: January 2000 against the
+// published worked example of the theory (6 Jan 18h 11.8m, 285.742; 21 Jan
+// 4h 40.8m, 120.448) and the almanac's 18:14 and 04:40 UT; the reform's
+// October, where 1 October is Julian and 26 October Gregorian; 44 BC with its
+// weekdays counted from Julian Day 0, a Monday; lunation 2^31 - 1, which does
+// not settle, and its successor, which wraps to -2^31; the year -567 in
+// Babylon time (UT + 3h) to the minute, in the Julian calendar; 1999-08-11
+// 11:11.1 UT, the New Moon of that day's total solar eclipse.
+TEST_P(Tables, MatchTheirGoldenFiles)
+{
+    const auto& c = GetParam();
+    const table_result result = run_table(split_arguments(c.arguments));
+    EXPECT_EQ(result.output, read_golden("table/" + std::string(c.golden)));
+    EXPECT_EQ(result.diagnostics, "");
+    EXPECT_EQ(result.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Golden, Tables,
+    testing::Values(table_case{"--from 2000-01-01 --to 2000-01-31 --format csv", "january-2000.csv"},
+                    table_case{"--from 1582-10-01 --to 1582-10-31 --format csv", "reform-1582.csv"},
+                    table_case{"--date -0043-03-15 --count 2 --format csv", "march-44-bc.csv"},
+                    table_case{"--date=-0043-03-15 --count=2 --format=csv", "march-44-bc.csv"},
+                    table_case{"--lunation 2147483647 --count 2 --format csv", "unsettled.csv"},
+                    table_case{"--lunation 37105 --count 2", "lunation-37105.txt"},
+                    table_case{"--lunation 37105..37106 --format text", "lunation-37105.txt"},
+                    table_case{"--year -567 --babylon", "babylon-568-bc.txt"},
+                    table_case{"--lunation 37100..37101 --format json", "lunations-37100-37101.jsonl"}));
+
+// The first lunation that a command line gives: its first CSV row's number.
+std::string first_lunation(std::string_view arguments)
+{
+    const table_result result = run_table(split_arguments(arguments));
+    EXPECT_EQ(result.status, 0) << arguments << "\n" << result.diagnostics;
+    const std::size_t row = result.output.find('\n') + 1;
+    return result.output.substr(row, result.output.find(',', row) - row);
+}
+
+// The New Moon of January 2000 falls at 18h 11.77m UT on the 6th.
+TEST(DateLookup, NewMoonIsTheFirstInstantOfItsLunation)
+{
+    EXPECT_EQ(first_lunation("--date 2000-01-06 --format csv"), "37104");
+    EXPECT_EQ(first_lunation("--date 2000-01-06T18:11 --format csv"), "37104");
+    EXPECT_EQ(first_lunation("--date 2000-01-06T18:12 --format csv"), "37105");
+    EXPECT_EQ(first_lunation("--date 2000-01-06T19:11 --offset +01:00 --format csv"), "37104");
+    EXPECT_EQ(first_lunation("--date 2000-01-06T19:12 --offset +01:00 --format csv"), "37105");
+    EXPECT_EQ(first_lunation("--date 1999-12-24T21:12 --babylon --format csv"), "37105");
+    EXPECT_EQ(first_lunation("--date 2000-02-05T13:01 --format csv"), "37105");
+    EXPECT_EQ(first_lunation("--date 2000-02-05T13:02 --format csv"), "37106");
+}
+
+// Spans include both days whole, and the phase filter keeps the order.
+TEST(Spans, YearsAndRangesHoldEveryPhaseOfTheirDays)
+{
+    const table_result year = run_table(split_arguments("--year 2000 --phase full --format csv"));
+    EXPECT_EQ(year.status, 0);
+    EXPECT_EQ(year.output.substr(year.output.find('\n') + 1, 60),
+              "37105,17038,1420,10,953,0,full,2451564.695007,gregorian,2000");
+    EXPECT_EQ(std::count(year.output.begin(), year.output.end(), '\n'), 1 + 12);
+    EXPECT_EQ(year.output.find(",new,"), std::string::npos);
+    // The New Moon of 6 January is in a span of that one day, not in the day before.
+    EXPECT_NE(run_table(split_arguments("--from 2000-01-06 --to 2000-01-06 --format csv")).output.find(",new,"),
+              std::string::npos);
+    EXPECT_EQ(run_table(split_arguments("--from 2000-01-05 --to 2000-01-05 --format csv")).output,
+              "goldstine,islamic,hijri_year,hijri_month,brown,dynamical,phase,julian_day,calendar,date,weekday,time,"
+              "utc_offset,longitude\n");
+}
+
+// A long table leaves in many writes; its last row is the one that the last
+// lunation gives alone.
+TEST(Spans, LongTablesStreamWhole)
+{
+    const table_result whole = run_table(split_arguments("--lunation 0..3000 --format csv"));
+    const table_result last = run_table(split_arguments("--lunation 3000 --format csv"));
+    EXPECT_EQ(whole.status, 0);
+    EXPECT_EQ(std::count(whole.output.begin(), whole.output.end(), '\n'), 1 + 2 * 3001);
+    const std::string tail = last.output.substr(last.output.find('\n') + 1);
+    EXPECT_EQ(whole.output.substr(whole.output.size() - tail.size()), tail);
+}
+
+struct refusal_case {
+    std::string_view arguments;
+    std::string_view message;
+};
+
+void PrintTo(const refusal_case& c, std::ostream* os)
+{
+    *os << c.arguments;
+}
+
+class Refusals : public testing::TestWithParam<refusal_case> {};
+
+TEST_P(Refusals, NameTheProblemWithStatusTwoAndNoOutput)
+{
+    const auto& c = GetParam();
+    const table_result result = run_table(split_arguments(c.arguments));
+    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(result.diagnostics, "lunation-table: " + std::string(c.message) + "\n" + std::string(hint));
+    EXPECT_EQ(result.status, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UsageErrors, Refusals,
+    testing::Values(
+        refusal_case{"", "nothing to list: give --date, --year, --from and --to, or --lunation"},
+        refusal_case{"--date 1582-10-10",
+                     "no such date in the auto calendar: 1582-10-10 (dropped at the Gregorian reform)"},
+        refusal_case{"--date 2000-02-30", "no such date in the auto calendar: 2000-02-30 (February 2000 has 29 days)"},
+        refusal_case{"--from 1900-02-29 --to 1900-03-01",
+                     "no such date in the auto calendar: 1900-02-29 (February 1900 has 28 days)"},
+        refusal_case{"--date 1500-02-29 --calendar gregorian",
+                     "no such date in the gregorian calendar: 1500-02-29 (February 1500 has 28 days)"},
+        refusal_case{"--date 2000-13-01", "no such date in the auto calendar: 2000-13-01 (there are 12 months)"},
+        refusal_case{"--date 2000-01-01T24:00", "no such time of day: 2000-01-01T24:00"},
+        refusal_case{"--date 2000-1-6", "not a date: '2000-1-6' for --date (expected YYYY-MM-DD or YYYY-MM-DDTHH:MM)"},
+        refusal_case{"--date 43-03-15", "not a date: '43-03-15' for --date (expected YYYY-MM-DD or YYYY-MM-DDTHH:MM)"},
+        refusal_case{"--from 2000-01-01T10:00 --to 2000-01-02",
+                     "not a date: '2000-01-01T10:00' for --from (expected YYYY-MM-DD)"},
+        refusal_case{"--year 50001", "year out of range: 50001 (years from -50000 to 50000 are accepted)"},
+        refusal_case{"--date -50001-01-01", "year out of range: -50001 (years from -50000 to 50000 are accepted)"},
+        refusal_case{"--year 2000.5", "not a year: '2000.5' (expected a whole number, 0 for 1 BC)"},
+        refusal_case{"--from 2000-01-02 --to 2000-01-01", "--to is before --from: 2000-01-01 < 2000-01-02"},
+        refusal_case{"--from 2000-01-01", "--from needs --to"},
+        refusal_case{"--to 2000-01-01", "--to needs --from"},
+        refusal_case{"--lunation 37110..37100", "the lunation range ends before it starts: 37110..37100"},
+        refusal_case{"--lunation 2147483648",
+                     "not a lunation number: '2147483648' (expected G or G1..G2, whole numbers from -2147483648 to "
+                     "2147483647)"},
+        refusal_case{"--lunation 1..", "not a lunation number: '1..' (expected G or G1..G2, whole numbers from "
+                                       "-2147483648 to 2147483647)"},
+        refusal_case{"--lunation 37105 --count 0",
+                     "not a count: '0' (expected a whole number from 1 to 4294967296)"},
+        refusal_case{"--lunation 1..2 --count 3", "--count goes with --date or a single --lunation"},
+        refusal_case{"--year 2000 --count 3", "--count goes with --date or a single --lunation"},
+        refusal_case{"--year 2000 --lunation 1", "give only one of --date, --year, --from and --to, and --lunation"},
+        refusal_case{"--year 2000 --year 2001", "option --year given twice"},
+        refusal_case{"--year 2000 --phase quarter", "not a phase: 'quarter' (expected new, full or both)"},
+        refusal_case{"--year 2000 --format xml", "not a format: 'xml' (expected text, csv or json)"},
+        refusal_case{"--year 2000 --calendar hebrew", "not a calendar: 'hebrew' (expected auto, julian or gregorian)"},
+        refusal_case{"--year 2000 --offset 03:00",
+                     "not an offset: '03:00' (expected +HH:MM or -HH:MM, at most 23:59)"},
+        refusal_case{"--year 2000 --offset +24:00",
+                     "not an offset: '+24:00' (expected +HH:MM or -HH:MM, at most 23:59)"},
+        refusal_case{"--year 2000 --babylon --offset +03:00",
+                     "--babylon sets the offset (+03:00): it does not go with --offset"},
+        refusal_case{"--year 2000 --babylon --calendar julian",
+                     "--babylon sets the calendar (Julian): it does not go with --calendar"},
+        refusal_case{"--year", "option --year needs an argument"},
+        refusal_case{"--babylon=yes --year 1", "option --babylon takes no argument"},
+        refusal_case{"--years 2000", "unknown option: --years"},
+        refusal_case{"-y 2000", "unknown option: -y"},
+        refusal_case{"2000", "unexpected argument: '2000'"}));
+
+TEST(Information, HelpAndVersionGoToStandardOutput)
+{
+    const table_result help = run_table({"--help"});
+    EXPECT_TRUE(help.output.starts_with("Usage: lunation-table WHAT [OPTION]...\n")) << help.output;
+    EXPECT_EQ(help.diagnostics, "");
+    EXPECT_EQ(help.status, 0);
+    // --help wins over anything else on the line, as it does in other tools.
+    EXPECT_EQ(run_table({"--year", "99999", "-h"}).output, help.output);
+    const table_result version = run_table({"--version"});
+    EXPECT_EQ(version.output, "lunation-table 1.0\n");
+    EXPECT_EQ(version.status, 0);
+}
+
+TEST(Output, AFailedWriteIsStatusOneWithAMessage)
+{
+    const table_result result = run_table({"--year", "2000"}, table_output::device_full);
+    EXPECT_EQ(result.diagnostics, "lunation-table: cannot write the table: No space left on device\n");
+    EXPECT_EQ(result.status, 1);
+}
+
+// The test runner leaves SIGPIPE ignored for the child, as some callers do.
+TEST(Output, AReaderThatIsGoneEndsItQuietly)
+{
+    const table_result result = run_table({"--lunation", "0..100000"}, table_output::gone_reader);
+    EXPECT_EQ(result.diagnostics, "");
+    EXPECT_EQ(result.killed_by, SIGPIPE);
+}
+
+} // namespace

@@ -1,0 +1,250 @@
+// The table program's routines: rows, their dates and times, the texts of
+// their fields, and the lunation of an instant; and the rows held against
+// the dialogue's phase lines.
+#include "field_text.hpp"
+#include "local_time.hpp"
+#include "phase_lines.hpp"
+#include "phase_row.hpp"
+#include "selection.hpp"
+
+#include "ephemeris/ephemeris.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// The text that one append gives on an empty line.
+template <typename Add>
+std::string text_of(Add&& add)
+{
+    text_buffer line;
+    add(line);
+    return std::string(line.view());
+}
+
+std::string iso_date_text(std::int32_t year, std::int32_t month, std::int32_t day)
+{
+    return text_of([&](text_buffer& b) { append_iso_date(b, year, month, day); });
+}
+
+std::string clock_text(std::int32_t hour, std::int32_t minute, std::int32_t tenths, bool whole)
+{
+    return text_of([&](text_buffer& b) { append_clock(b, hour, minute, tenths, whole); });
+}
+
+std::string offset_text(std::int32_t minutes)
+{
+    return text_of([&](text_buffer& b) { append_offset(b, minutes); });
+}
+
+std::string decimal_text(double value, int decimals)
+{
+    return text_of([&](text_buffer& b) { append_decimal(b, value, decimals); });
+}
+
+constexpr time_frame universal_time{};
+constexpr time_frame babylon{180, "JCAL", true};
+
+std::string date_and_time(const local_time& t, bool whole = false)
+{
+    return iso_date_text(t.year, t.month, t.day) + " " + clock_text(t.hour, t.minute, t.tenths, whole) + " " +
+           std::string(weekday_name(t.weekday)) + (t.calendar == ephemeris::calendar_kind::julian ? " J" : " G");
+}
+
+struct local_time_case {
+    double julian_day;
+    time_frame frame;
+    std::string_view expected;  // date, time, weekday, J(ulian) or G(regorian)
+};
+
+class LocalTimeOf : public testing::TestWithParam<local_time_case> {};
+
+TEST_P(LocalTimeOf, GivesTheCivilDateAndClock)
+{
+    const auto& c = GetParam();
+    EXPECT_EQ(date_and_time(local_time_of(c.julian_day, c.frame), c.frame.whole_minutes), c.expected)
+        << std::to_string(c.julian_day);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedValues, LocalTimeOf,
+    testing::Values(
+        // The New Moon of January 2000, as the dialogue dates it (18h 11.8m).
+        local_time_case{2451550.258171737, universal_time, "2000-01-06 18:11.8 Thu G"},
+        local_time_case{2451550.258171737, babylon, "1999-12-24 21:12 Thu J"},
+        local_time_case{2451545.0, {-300, "AUTO", false}, "2000-01-01 07:00.0 Sat G"},
+        local_time_case{2451545.0, {780, "AUTO", false}, "2000-01-02 01:00.0 Sun G"},
+        // A minute that rounds to 60 is carried into the hour, the day, the
+        // year; and across the reform into 5 October, as the dialogue dates
+        // the morning of the reform's day.
+        local_time_case{2451544.49999, universal_time, "2000-01-01 00:00.0 Sat G"},
+        local_time_case{2299160.49999, universal_time, "1582-10-05 00:00.0 Fri J"},
+        // 11h 59.99m of 5 October (Julian) shows as 12h, which is dated 15
+        // October (Gregorian).
+        local_time_case{2299160.99999, universal_time, "1582-10-15 12:00.0 Fri G"},
+        local_time_case{2299160.9, {180, "AUTO", false}, "1582-10-15 12:36.0 Fri G"},
+        local_time_case{2299160.9, {180, "GREG", false}, "1582-10-15 12:36.0 Fri G"},
+        local_time_case{2299160.9, {180, "JCAL", false}, "1582-10-05 12:36.0 Fri J"},
+        // Far past, and before Julian Day 0 (a Monday at noon).
+        local_time_case{0.0, universal_time, "-4712-01-01 12:00.0 Mon J"},
+        local_time_case{-0.75, universal_time, "-4713-12-31 18:00.0 Sun J"},
+        local_time_case{1441958.499976160, universal_time, "-0765-11-14 00:00.0 Tue J"}));
+
+struct names_case {
+    std::int32_t goldstine;
+    std::int32_t islamic;
+    std::int32_t brown;
+    std::int32_t dynamical;
+    std::int64_t hijri_year;
+    std::int32_t hijri_month;
+};
+
+class NamesOfLunation : public testing::TestWithParam<names_case> {};
+
+TEST_P(NamesOfLunation, GivesEveryNumberingAndTheHijriMonth)
+{
+    const auto& c = GetParam();
+    const lunation_names n = names_of_lunation(c.goldstine);
+    EXPECT_EQ(n.goldstine, c.goldstine);
+    EXPECT_EQ(n.islamic, c.islamic);
+    EXPECT_EQ(n.brown, c.brown);
+    EXPECT_EQ(n.dynamical, c.dynamical);
+    EXPECT_EQ(n.hijri_year, c.hijri_year);
+    EXPECT_EQ(n.hijri_month, c.hijri_month);
+}
+
+constexpr std::int32_t smallest = std::numeric_limits<std::int32_t>::min();
+constexpr std::int32_t largest = std::numeric_limits<std::int32_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    WorkedValues, NamesOfLunation,
+    testing::Values(
+        names_case{37105, 17038, 953, 0, 1420, 10},  // Shawwal 1420: January 2000
+        names_case{20068, 1, -16084, -17037, 1, 1},  // Muharram AH 1
+        names_case{20067, 0, -16085, -17038, 0, 12},
+        names_case{20056, -11, -16096, -17049, 0, 1},
+        names_case{20055, -12, -16097, -17050, -1, 12},
+        names_case{0, -20067, -36152, -37105, -1672, 9},
+        // The numberings wrap in 32 bits, as the dialogue's do.
+        names_case{smallest, largest - 20066, largest - 36151, largest - 37104, 178955299, 5},
+        names_case{largest, largest - 20067, largest - 36152, largest - 37105, 178955299, 4}));
+
+TEST(FieldText, DatesTimesAndOffsets)
+{
+    EXPECT_EQ(iso_date_text(2000, 1, 6), "2000-01-06");
+    EXPECT_EQ(iso_date_text(-43, 3, 15), "-0043-03-15");
+    EXPECT_EQ(iso_date_text(0, 12, 31), "0000-12-31");
+    EXPECT_EQ(iso_date_text(-50000, 1, 1), "-50000-01-01");
+    EXPECT_EQ(iso_date_text(123456789, 1, 1), "123456789-01-01");
+    EXPECT_EQ(iso_date_text(smallest, 1, 1), "-2147483648-01-01");
+    EXPECT_EQ(clock_text(4, 40, 8, false), "04:40.8");
+    EXPECT_EQ(clock_text(0, 0, 0, true), "00:00");
+    EXPECT_EQ(offset_text(0), "+00:00");
+    EXPECT_EQ(offset_text(-330), "-05:30");
+    EXPECT_EQ(offset_text(1439), "+23:59");
+    EXPECT_EQ(decimal_text(2451550.258171737, 6), "2451550.258172");
+    EXPECT_EQ(decimal_text(-0.0000004, 6), "0.000000");
+    EXPECT_EQ(decimal_text(0.4629312297166166, 3), "0.463");
+    EXPECT_EQ(decimal_text(1e13, 6), "");
+    EXPECT_EQ(text_of([](text_buffer& b) { append_integer(b, std::numeric_limits<std::int64_t>::min()); }),
+              "-9223372036854775808");
+    EXPECT_EQ(text_of([](text_buffer& b) { append_integer(b, 0); }), "0");
+    EXPECT_EQ(weekday_name(6), "Sun");
+    EXPECT_EQ(hijri_month_name(9), "Ramadan");
+}
+
+// The New Moon of k = 0 itself belongs to G 37105; an instant before it, to
+// 37104; the last instant before the next New Moon, to 37105 still.
+TEST(LunationAt, EdgesOfANewMoon)
+{
+    const double new_moon = ephemeris::find_phase(0, 0).julian_day;
+    const double next = ephemeris::find_phase(1, 0).julian_day;
+    const double infinity = std::numeric_limits<double>::infinity();
+    EXPECT_EQ(lunation_at(new_moon), 37105);
+    EXPECT_EQ(lunation_at(std::nextafter(new_moon, -infinity)), 37104);
+    EXPECT_EQ(lunation_at(std::nextafter(next, -infinity)), 37105);
+    EXPECT_EQ(lunation_at(next), 37106);
+    // The ends of the accepted years, -50000 and 50000.
+    const double first = ephemeris::calendar_to_jd(-50000, 1, 1.0, "AUTO");
+    const double last = ephemeris::calendar_to_jd(50001, 1, 1.0, "AUTO");
+    for (double jd : {first, last}) {
+        const std::int32_t k = lunation_offset(lunation_at(jd), dynamical_offset);
+        EXPECT_LE(ephemeris::find_phase(k, 0).julian_day, jd);
+        EXPECT_GT(ephemeris::find_phase(k + 1, 0).julian_day, jd);
+    }
+}
+
+// Rows whose minutes carry: the values that the dialogue shows as 60.0.
+TEST(MakePhaseRow, CarriesAMinuteOfSixtyIntoTheClock)
+{
+    const phase_row hour = make_phase_row(36925, 0, universal_time);  // dialogue: 18 Jun 1985 11h 60.0m
+    EXPECT_EQ(date_and_time(hour.time), "1985-06-18 12:00.0 Tue G");
+    const phase_row day = make_phase_row(2917, 0, universal_time);  // dialogue: 13 Nov -765 23h 60.0m
+    EXPECT_EQ(date_and_time(day.time), "-0765-11-14 00:00.0 Tue J");
+    const phase_row unsettled = make_phase_row(largest, 1, universal_time);
+    EXPECT_FALSE(unsettled.found);
+    EXPECT_EQ(unsettled.names.goldstine, largest);
+    EXPECT_EQ(unsettled.phase, 1);
+}
+
+// The fields of the dialogue's phase line, read back from its columns.
+struct dialogue_fields {
+    std::string day, month, year, hours, minutes, longitude;
+};
+
+std::string trimmed(std::string_view text)
+{
+    const std::size_t start = text.find_first_not_of(' ');
+    return start == std::string_view::npos ? "" : std::string(text.substr(start));
+}
+
+dialogue_fields fields_of(const phase_line& line)
+{
+    const std::string_view text(line.data(), line.size());
+    return {trimmed(text.substr(12, 2)), std::string(text.substr(15, 3)), trimmed(text.substr(19, 5)),
+            trimmed(text.substr(27, 2)), trimmed(text.substr(31, 4)),    trimmed(text.substr(60, 7))};
+}
+
+// For every 7th lunation from the year -1160 to 4470, both phases: the row's
+// date, hour, minutes and longitude are the dialogue's, but where the
+// dialogue's minutes show 60.0 and the row carries them into the clock.
+TEST(MakePhaseRow, AgreesWithTheDialoguesPhaseLines)
+{
+    constexpr std::string_view months = "JanFebMarAprMayJunJulAugSepOctNovDec";
+    int failures = 0;
+    for (std::int32_t g = -2000; g < 68000 && failures < 10; g += 7) {
+        for (std::int32_t phase = 0; phase <= 1; ++phase) {
+            const phase_row row = make_phase_row(g, phase, universal_time);
+            const auto instant = ephemeris::find_phase(lunation_offset(g, dynamical_offset), phase);
+            const auto date = ephemeris::jd_to_calendar(instant.julian_day, "AUTO");
+            const dialogue_fields shown = fields_of(build_phase_line(phase, date.year, date.month, date.day, instant.longitude));
+            const local_time& t = row.time;
+            std::string minutes = std::to_string(t.minute) + "." + std::to_string(t.tenths);
+            bool same = row.found && shown.longitude == decimal_text(row.longitude, 3);
+            if (shown.minutes == "60.0") {
+                // Carried: the next whole hour, of the same day or the next.
+                const local_time before = local_time_of(row.julian_day - 1.0 / 1440.0, universal_time);
+                same = same && minutes == "0.0" && std::to_string(before.hour) == shown.hours &&
+                       (t.hour == before.hour + 1 || (t.hour == 0 && before.hour == 23));
+            } else {
+                same = same && minutes == shown.minutes && std::to_string(t.hour) == shown.hours &&
+                       std::to_string(t.day) == shown.day && months.substr(3 * (t.month - 1), 3) == shown.month &&
+                       std::to_string(t.year) == shown.year;
+            }
+            if (!same) {
+                ADD_FAILURE() << "G " << g << " phase " << phase << ": "
+                              << std::string(build_phase_line(phase, date.year, date.month, date.day, instant.longitude).data(), phase_line_length)
+                              << " | " << date_and_time(t);
+                ++failures;
+            }
+        }
+    }
+}
+
+} // namespace
