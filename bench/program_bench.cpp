@@ -3,7 +3,7 @@
 // bare computation of the same lunations (two find_phase and two
 // jd_to_calendar each, no output), in the same run; and the time from start
 // to the first prompt. Prints reports per second for both and their ratio.
-#include "ephemeris/ephemeris.hpp"
+#include "bare_computation.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -91,31 +91,6 @@ double time_to_first_line(const char* path, const std::string& expected)
     return elapsed;
 }
 
-double bare_computation()
-{
-    const auto start = clock_type::now();
-    double checksum = 0.0;
-    for (int i = 0; i <= steps; ++i) {
-        const std::int32_t k = first_lunation + i - 37105;
-        for (ephemeris::phase_index phase = 0; phase <= 1; ++phase) {
-            const auto instant = ephemeris::find_phase(k, phase);
-            const auto date = ephemeris::jd_to_calendar(instant.julian_day, "AUTO");
-            checksum += date.day + instant.longitude + date.year + date.month;
-        }
-    }
-    const double elapsed = seconds_since(start);
-    if (checksum == 0.0) {
-        std::puts("");
-    }
-    return elapsed;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main()
@@ -137,7 +112,7 @@ int main()
     std::vector<double> bare_times;
     for (int round = 0; round < 3; ++round) {
         program_times.push_back(run_program(input_path));
-        bare_times.push_back(bare_computation());
+        bare_times.push_back(bare_computation(first_lunation, steps + 1));
     }
     std::vector<double> startups;
     std::vector<double> echo_startups;

@@ -4,7 +4,7 @@
 // taken in turn in one run. Prints phases per second for both, their ratio,
 // and the peak resident memory of the whole run beside that of a run of a
 // thousand lunations (equal when rows are streamed and nothing is held).
-#include "ephemeris/ephemeris.hpp"
+#include "bare_computation.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -22,7 +22,6 @@ namespace {
 using clock_type = std::chrono::steady_clock;
 constexpr std::int32_t first_lunation = -1000000;
 constexpr std::int32_t last_lunation = 1000000;
-constexpr std::int32_t dynamical_offset = 37105;
 
 struct program_figures {
     double seconds;
@@ -51,30 +50,6 @@ program_figures run_table(const std::string& range)
     return {elapsed, usage.ru_maxrss};
 }
 
-double bare_computation()
-{
-    const auto start = clock_type::now();
-    double checksum = 0.0;
-    for (std::int32_t g = first_lunation; g <= last_lunation; ++g) {
-        for (ephemeris::phase_index phase = 0; phase <= 1; ++phase) {
-            const auto instant = ephemeris::find_phase(g - dynamical_offset, phase);
-            const auto date = ephemeris::jd_to_calendar(instant.julian_day, "AUTO");
-            checksum += date.day + instant.longitude + date.year + date.month;
-        }
-    }
-    const double elapsed = std::chrono::duration<double>(clock_type::now() - start).count();
-    if (checksum == 0.0) {
-        std::puts("");
-    }
-    return elapsed;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 } // namespace
 
 int main()
@@ -87,7 +62,7 @@ int main()
         const program_figures figures = run_table(range);
         program_times.push_back(figures.seconds);
         peak = std::max(peak, figures.peak_kilobytes);
-        bare_times.push_back(bare_computation());
+        bare_times.push_back(bare_computation(first_lunation, std::int64_t{last_lunation} - first_lunation + 1));
     }
     const long small_peak = run_table("0..999").peak_kilobytes;
 

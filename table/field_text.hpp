@@ -7,10 +7,11 @@
 #include <cstring>
 #include <string_view>
 
-// Room for one line of the table (the longest is below 300 characters).
-constexpr std::size_t text_capacity = 512;
+// Room for one line of the table (the longest, a JSON object of far-out
+// numbers, is below 400 characters).
+constexpr std::size_t text_capacity = 640;
 // The most that one append below adds.
-constexpr std::size_t longest_append = 64;
+constexpr std::size_t longest_append = 160;
 
 // A line being built. An append that would not leave room for a whole
 // longest_append after it adds nothing, so the buffer never overflows.

@@ -17,10 +17,6 @@ constexpr bool left_aligned[column_count] = {false, false, true, false, false, t
 constexpr std::string_view column_gap = "  ";
 constexpr std::size_t longest_hijri_month = 13;  // "Dhu al-Hijjah"
 
-constexpr std::string_view csv_header =
-    "goldstine,islamic,hijri_year,hijri_month,brown,dynamical,phase,julian_day,calendar,date,weekday,time,"
-    "utc_offset,longitude\n";
-
 std::string_view phase_name(const phase_row& row, bool capital)
 {
     if (row.phase == 0) {
@@ -125,90 +121,114 @@ void put_text_line(output_stream& out, const table_layout& layout, const std::st
     put(out, line.view());
 }
 
-// The lunation numbers and the phase, as CSV and JSON both begin.
-void put_csv_row(output_stream& out, table_layout& layout, const phase_row& row)
+// The fields of a CSV row and the keys of a JSON object, in their order.
+enum record_field : std::size_t {
+    goldstine_field,
+    islamic_field,
+    hijri_year_field,
+    hijri_month_field,
+    brown_field,
+    dynamical_field,
+    phase_field,
+    julian_day_field,
+    calendar_field,
+    date_field,
+    weekday_field,
+    time_field,
+    utc_offset_field,
+    longitude_field,
+    record_field_count
+};
+constexpr std::string_view record_keys[record_field_count] = {
+    "goldstine", "islamic",  "hijri_year", "hijri_month", "brown", "dynamical",  "phase",
+    "julian_day", "calendar", "date",       "weekday",     "time",  "utc_offset", "longitude"};
+// Fields that JSON writes as strings; the others are numbers.
+constexpr bool json_string[record_field_count] = {false, false, false, false, false, false, true,
+                                                  false, true,  true,  true,  true,  true,  false};
+
+// Appends what comes before field f: a comma (none before the first in CSV,
+// an opening brace in JSON), and in JSON the key and a string's quote.
+[[gnu::always_inline]] inline void open_field(text_buffer& line, table_format format, std::size_t f)
 {
-    const lunation_names& n = row.names;
-    if (!layout.numbers_held || layout.numbers_of != n.goldstine) {
-        text_buffer& numbers = layout.numbers;
-        numbers.size = 0;
-        for (std::int64_t number : {std::int64_t{n.goldstine}, std::int64_t{n.islamic}, n.hijri_year,
-                                    std::int64_t{n.hijri_month}, std::int64_t{n.brown}, std::int64_t{n.dynamical}}) {
-            append_integer(numbers, number);
-            append_char(numbers, ',');
+    if (format == table_format::csv) {
+        if (f != goldstine_field) {
+            append_char(line, ',');
         }
-        layout.numbers_held = true;
-        layout.numbers_of = n.goldstine;
-    }
-    const time_frame& frame = layout.frame;
-    text_buffer line;
-    append_text(line, layout.numbers.view());
-    append_text(line, phase_name(row, false));
-    if (!row.found) {
-        append_text(line, ",,,,,,,\n");
-        put(out, line.view());
         return;
     }
-    const local_time& time = row.time;
-    append_char(line, ',');
-    append_decimal(line, row.julian_day, 6);
-    append_char(line, ',');
-    append_text(line, calendar_name(row, false));
-    append_char(line, ',');
-    append_iso_date(line, time.year, time.month, time.day);
-    append_char(line, ',');
-    append_text(line, weekday_name(time.weekday));
-    append_char(line, ',');
-    append_clock(line, time.hour, time.minute, time.tenths, frame.whole_minutes);
-    append_char(line, ',');
-    append_text(line, layout.offset.view());
-    append_char(line, ',');
-    append_decimal(line, row.longitude, 3);
-    append_char(line, '\n');
-    put(out, line.view());
+    append_text(line, f == goldstine_field ? "{\"" : ",\"");
+    append_text(line, record_keys[f]);
+    append_text(line, json_string[f] ? "\":\"" : "\":");
 }
 
-void put_json_row(output_stream& out, const table_layout& layout, const phase_row& row)
+[[gnu::always_inline]] inline void close_field(text_buffer& line, table_format format, std::size_t f)
 {
-    const time_frame& frame = layout.frame;
-    text_buffer line;
-    const lunation_names& n = row.names;
-    append_text(line, "{\"goldstine\":");
-    append_integer(line, n.goldstine);
-    append_text(line, ",\"islamic\":");
-    append_integer(line, n.islamic);
-    append_text(line, ",\"hijri_year\":");
-    append_integer(line, n.hijri_year);
-    append_text(line, ",\"hijri_month\":");
-    append_integer(line, n.hijri_month);
-    append_text(line, ",\"brown\":");
-    append_integer(line, n.brown);
-    append_text(line, ",\"dynamical\":");
-    append_integer(line, n.dynamical);
-    append_text(line, ",\"phase\":\"");
-    append_text(line, phase_name(row, false));
-    if (!row.found) {
-        append_text(line, "\",\"julian_day\":null,\"calendar\":null,\"date\":null,\"weekday\":null,");
-        append_text(line, "\"time\":null,\"utc_offset\":null,\"longitude\":null}\n");
-        put(out, line.view());
-        return;
+    if (format == table_format::json && json_string[f]) {
+        append_char(line, '"');
     }
-    const local_time& time = row.time;
-    append_text(line, "\",\"julian_day\":");
-    append_decimal(line, row.julian_day, 6);
-    append_text(line, ",\"calendar\":\"");
-    append_text(line, calendar_name(row, false));
-    append_text(line, "\",\"date\":\"");
-    append_iso_date(line, time.year, time.month, time.day);
-    append_text(line, "\",\"weekday\":\"");
-    append_text(line, weekday_name(time.weekday));
-    append_text(line, "\",\"time\":\"");
-    append_clock(line, time.hour, time.minute, time.tenths, frame.whole_minutes);
-    append_text(line, "\",\"utc_offset\":\"");
-    append_text(line, layout.offset.view());
-    append_text(line, "\",\"longitude\":");
-    append_decimal(line, row.longitude, 3);
-    append_text(line, "}\n");
+}
+
+// Appends field f with the value that add appends.
+template <typename Add>
+void add_field(text_buffer& line, table_format format, std::size_t f, Add&& add)
+{
+    open_field(line, format, f);
+    add(line);
+    close_field(line, format, f);
+}
+
+// Appends the fields of the lunation numbers, which both phases of a
+// lunation begin with; kept in the layout from one row to the next.
+const text_buffer& numbers_of(table_layout& layout, const lunation_names& n)
+{
+    if (layout.numbers_held && layout.numbers_of == n.goldstine) {
+        return layout.numbers;
+    }
+    text_buffer& numbers = layout.numbers;
+    numbers.size = 0;
+    const std::int64_t values[] = {n.goldstine, n.islamic, n.hijri_year, n.hijri_month, n.brown, n.dynamical};
+    for (std::size_t f = goldstine_field; f <= dynamical_field; ++f) {
+        add_field(numbers, layout.format, f, [&](text_buffer& b) { append_integer(b, values[f]); });
+    }
+    layout.numbers_held = true;
+    layout.numbers_of = n.goldstine;
+    return numbers;
+}
+
+// Puts a CSV row or a JSON object.
+void put_record(output_stream& out, table_layout& layout, const phase_row& row)
+{
+    const table_format format = layout.format;
+    text_buffer line;
+    append_text(line, numbers_of(layout, row.names).view());
+    add_field(line, format, phase_field, [&](text_buffer& b) { append_text(b, phase_name(row, false)); });
+    if (!row.found) {
+        for (std::size_t f = julian_day_field; f < record_field_count; ++f) {
+            if (format == table_format::csv) {
+                append_char(line, ',');
+            } else {
+                append_text(line, ",\"");
+                append_text(line, record_keys[f]);
+                append_text(line, "\":null");
+            }
+        }
+    } else {
+        const local_time& time = row.time;
+        const bool whole = layout.frame.whole_minutes;
+        add_field(line, format, julian_day_field, [&](text_buffer& b) { append_decimal(b, row.julian_day, 6); });
+        add_field(line, format, calendar_field, [&](text_buffer& b) { append_text(b, calendar_name(row, false)); });
+        add_field(line, format, date_field,
+                  [&](text_buffer& b) { append_iso_date(b, time.year, time.month, time.day); });
+        add_field(line, format, weekday_field, [&](text_buffer& b) { append_text(b, weekday_name(time.weekday)); });
+        add_field(line, format, time_field,
+                  [&](text_buffer& b) { append_clock(b, time.hour, time.minute, time.tenths, whole); });
+        add_field(line, format, utc_offset_field, [&](text_buffer& b) { append_text(b, layout.offset.view()); });
+        add_field(line, format, longitude_field, [&](text_buffer& b) { append_decimal(b, row.longitude, 3); });
+    }
+    if (format == table_format::json) {
+        append_char(line, '}');
+    }
+    append_char(line, '\n');
     put(out, line.view());
 }
 
@@ -287,7 +307,13 @@ table_layout make_table_layout(table_format format, const time_frame& frame, con
 void put_header(output_stream& out, const table_layout& layout)
 {
     if (layout.format == table_format::csv) {
-        put(out, csv_header);
+        text_buffer line;
+        for (std::size_t f = 0; f < record_field_count; ++f) {
+            open_field(line, layout.format, f);
+            append_text(line, record_keys[f]);
+        }
+        append_char(line, '\n');
+        put(out, line.view());
         return;
     }
     if (layout.format == table_format::json) {
@@ -305,12 +331,8 @@ void put_header(output_stream& out, const table_layout& layout)
 
 void put_row(output_stream& out, table_layout& layout, const phase_row& row)
 {
-    if (layout.format == table_format::csv) {
-        put_csv_row(out, layout, row);
-        return;
-    }
-    if (layout.format == table_format::json) {
-        put_json_row(out, layout, row);
+    if (layout.format != table_format::text) {
+        put_record(out, layout, row);
         return;
     }
     row_texts texts;

@@ -1,0 +1,40 @@
+// What the programs are measured against: the ephemeris alone, without
+// output, and the median of repeated figures.
+#pragma once
+
+#include "ephemeris/ephemeris.hpp"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+// Given the first Goldstine Lunation Number and a count of lunations, finds
+// both phases of each and dates them under "AUTO", as the programs do;
+// returns the seconds taken.
+inline double bare_computation(std::int32_t first_lunation, std::int64_t lunations)
+{
+    constexpr std::int32_t dynamical_offset = 37105;
+    const auto start = std::chrono::steady_clock::now();
+    double checksum = 0.0;
+    for (std::int64_t i = 0; i < lunations; ++i) {
+        const auto k = static_cast<std::int32_t>(first_lunation + i - dynamical_offset);
+        for (ephemeris::phase_index phase = 0; phase <= 1; ++phase) {
+            const auto instant = ephemeris::find_phase(k, phase);
+            const auto date = ephemeris::jd_to_calendar(instant.julian_day, "AUTO");
+            checksum += date.day + instant.longitude + date.year + date.month;
+        }
+    }
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (checksum == 0.0) {
+        std::puts("");  // keeps the work from being optimised away
+    }
+    return elapsed;
+}
+
+inline double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
