@@ -40,16 +40,17 @@ void for_each_row(const selection& chosen, const time_frame& frame, Emit&& emit)
         for (std::int32_t phase = 0; phase <= 1; ++phase) {
             const bool wanted = chosen.phases == phase_choice::both ||
                                 (phase == 0) == (chosen.phases == phase_choice::new_moon);
-            if (!wanted && !chosen.spanned) {
+            if (!wanted) {
                 continue;
             }
             const phase_row row = make_phase_row(goldstine, phase, frame);
             if (chosen.spanned) {
-                // Every phase in the accepted years settles.
+                // Every phase in the accepted years settles; the instants
+                // only grow from one phase to the next.
                 if (!row.found || row.julian_day >= chosen.span_end) {
                     return;
                 }
-                if (row.julian_day < chosen.span_start || !wanted) {
+                if (row.julian_day < chosen.span_start) {
                     continue;
                 }
             }
