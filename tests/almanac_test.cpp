@@ -13,7 +13,7 @@
 
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
 #include <fstream>
 #include <sstream>
 #include <string>
