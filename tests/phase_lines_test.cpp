@@ -1,4 +1,7 @@
-// The New Moon and Full Moon lines, built from the values the Parts list.
+// The New Moon and Full Moon lines, built from a phase, a date (year, month,
+// day with its fraction) and a longitude: lines of real phases, made-up values
+// at the edges of the fields (rounding up to 60.0 minutes and 360.000 degrees,
+// halfway cases, a year too wide), and the line of an instant not found.
 #include "phase_lines.hpp"
 
 #include <gtest/gtest.h>

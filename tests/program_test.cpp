@@ -111,16 +111,20 @@ INSTANTIATE_TEST_SUITE_P(
         failure_case{"ConversionError", "2147483648\n",
                      "lunation: severe (64): input conversion error, unit 5, file CONIN$\n", 64,
                      number_prompt_line},
-        // Mend: a point or exponent number beyond 32 bits is not wrapped.
+        // A number with a point or an exponent beyond 32 bits is an error,
+        // as an integer beyond 32 bits is: wrapped, it would name an
+        // unrelated lunation.
         failure_case{"ExponentBeyondThirtyTwoBits", "1E10\n",
                      "lunation: severe (64): input conversion error, unit 5, file CONIN$\n", 64,
                      number_prompt_line},
-        // Mend: a repeat prefix before an unquoted answer.
+        // A repeat count before an unquoted answer is more likely a slip
+        // than a request, and is rejected; quoted (2*'n') it is the answer.
         failure_case{"RepeatBeforeUnquotedAnswer", "37105\n2*n\n",
                      "lunation: severe (59): list-directed I/O syntax error, unit 5, file CONIN$\n", 59,
                      navigation_prompt_line},
-        // Mend: the last line counts even without its line feed; end of
-        // input comes at the next read.
+        // The last line counts even without its line feed, so that input
+        // written without a final newline loses no answer; end of input
+        // comes at the next read.
         failure_case{"UnterminatedLastLine", "37105",
                      diagnostic_24, 24,
                      report_end_37105}));

@@ -9,12 +9,13 @@
 //     UT with its deltaT), one lunation in ten from -1000 to +3000.
 // Writes results/differences.csv (program minus reference, minutes),
 // results/eras.md (mean, RMS and largest difference per era),
-// results/accuracy.png (with gnuplot) and the table in the README.
+// results/accuracy.png (with gnuplot) and the table in the README. Nothing is
+// written until all four have been made, so a failure leaves them as they were.
 //
 // Usage, after the program is built and `npm ci` in this folder:
 //   node study.mjs [path/to/lunation]        (default ../../build/lunation)
 import { spawnSync } from 'node:child_process';
-import { readFileSync, writeFileSync } from 'node:fs';
+import { existsSync, readFileSync, writeFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import path from 'node:path';
 import * as moonphase from 'astronomia/moonphase';
@@ -24,11 +25,24 @@ import { parseTranscript } from './transcript.mjs';
 const here = path.dirname(fileURLToPath(import.meta.url));
 const executable = path.resolve(process.argv[2] ?? path.join(here, '../../build/lunation'));
 const results = path.join(here, 'results');
+const readmePath = path.join(here, '../../README.md');
+
+// Stops with one line on standard error.
+function fail(message) {
+  process.stderr.write(`study.mjs: ${message}\n`);
+  process.exit(1);
+}
 
 const dynamicalOffset = 37105;         // Goldstine minus Dynamical Lunation Number
 const meanNewMoonK0 = 2451550.09766;   // Julian Day (TT) of the mean New Moon of k = 0
 const synodicMonth = 29.530588861;     // days
 const lunationsPerYear = 12.3685;
+
+// Uncertainty of ΔT itself, seconds, at a year (Morrison and Stephenson 2004:
+// about 0.8 u^2 s, u the centuries from 1820), drawn as a band up to the
+// present; later ΔT is a forecast.
+const deltaTUncertaintySeconds = (year) => 0.8 * ((year - 1820) / 100) ** 2;
+const bandYears = { from: -1000, to: 2025, step: 5 };
 
 // --- references ---------------------------------------------------------
 
@@ -77,9 +91,7 @@ function theoryPhases() {
 function programReports(goldstineNumbers) {
   const input = goldstineNumbers.join('\na\n') + '\nq\n';
   const run = spawnSync(executable, [], { input, maxBuffer: 1 << 30, encoding: 'latin1' });
-  if (run.error || run.status !== 0) {
-    throw new Error(`${executable} failed: ${run.error ?? run.stderr}`);
-  }
+  if (run.error || run.status !== 0) fail(`${executable} failed: ${run.error ?? run.stderr}`);
   const byNumber = new Map();
   for (const report of parseTranscript(run.stdout)) byNumber.set(report.goldstine, report);
   return byNumber;
@@ -119,11 +131,27 @@ function eraTable(rows) {
   return lines.join('\n') + '\n';
 }
 
-function plot() {
+// The band of the uncertainty of ΔT, minutes: "year,-sigma,+sigma" rows.
+function bandRows() {
+  const rows = [];
+  for (let year = bandYears.from; year <= bandYears.to; year += bandYears.step) {
+    const sigma = deltaTUncertaintySeconds(year) / 60;
+    rows.push(`${year},${(-sigma).toFixed(3)},${sigma.toFixed(3)}`);
+  }
+  return rows.join('\n');
+}
+
+// The plot of the differences (the CSV's text), as PNG bytes.
+function plot(csvText) {
   const script = `
-set terminal png size 1200,700 font ",11"
-set output "${path.join(results, 'accuracy.png')}"
+set terminal png size 1200,700 font ",11" noenhanced
+set encoding utf8
 set datafile separator ","
+$differences << EOD
+${csvText}EOD
+$band << EOD
+${bandRows()}
+EOD
 set title "lunation minus reference: New and Full Moon instants"
 set xlabel "year (astronomical)"
 set ylabel "program minus reference (minutes)"
@@ -131,30 +159,35 @@ set key top left box opaque
 set grid
 set xrange [-1000:3000]
 set xzeroaxis lt -1 lw 1.5
-plot "${path.join(results, 'differences.csv')}" every ::1 \\
-       using (strcol(1) eq "theory" && strcol(2) eq "new" ? $4 : 1/0):8 with points pt 7 ps 0.35 lc rgb "#1f77b4" title "New Moon, modern theory", \\
-    "" every ::1 using (strcol(1) eq "theory" && strcol(2) eq "full" ? $4 : 1/0):8 with points pt 7 ps 0.35 lc rgb "#d62728" title "Full Moon, modern theory", \\
-    "" every ::1 using (strcol(1) eq "almanac" && strcol(2) eq "new" ? $4 : 1/0):8 with points pt 6 ps 0.9 lc rgb "#08306b" title "New Moon, almanac 1800-2100", \\
-    "" every ::1 using (strcol(1) eq "almanac" && strcol(2) eq "full" ? $4 : 1/0):8 with points pt 6 ps 0.9 lc rgb "#67000d" title "Full Moon, almanac 1800-2100"
+plot $band using 1:2:3 with filledcurves fc rgb "#d9d9d9" fs solid 1.0 noborder \\
+       title "uncertainty of ΔT itself, ±0.8 u² s (u: centuries from 1820)", \\
+    $differences every ::1 using (strcol(1) eq "theory" && strcol(2) eq "new" ? $4 : 1/0):8 with points pt 7 ps 0.35 lc rgb "#1f77b4" title "New Moon, modern theory", \\
+    $differences every ::1 using (strcol(1) eq "theory" && strcol(2) eq "full" ? $4 : 1/0):8 with points pt 7 ps 0.35 lc rgb "#d62728" title "Full Moon, modern theory", \\
+    $differences every ::1 using (strcol(1) eq "almanac" && strcol(2) eq "new" ? $4 : 1/0):8 with points pt 6 ps 0.9 lc rgb "#08306b" title "New Moon, almanac 1800-2100", \\
+    $differences every ::1 using (strcol(1) eq "almanac" && strcol(2) eq "full" ? $4 : 1/0):8 with points pt 6 ps 0.9 lc rgb "#67000d" title "Full Moon, almanac 1800-2100"
 `;
-  const run = spawnSync('gnuplot', [], { input: script, encoding: 'utf8' });
-  if (run.error || run.status !== 0) {
-    throw new Error(`gnuplot failed: ${run.error ?? run.stderr}`);
-  }
+  const run = spawnSync('gnuplot', [], { input: script, maxBuffer: 1 << 28 });
+  if (run.error || run.status !== 0) fail(`gnuplot failed: ${run.error ?? run.stderr.toString()}`);
+  return run.stdout;
 }
 
-function updateReadme(table) {
-  const readme = path.join(here, '../../README.md');
-  const text = readFileSync(readme, 'utf8');
+// The README's text with the new accuracy table.
+function readmeWithTable(table) {
+  const text = readFileSync(readmePath, 'utf8');
   const begin = '<!-- accuracy table: made by tools/accuracy/study.mjs -->\n';
   const end = '<!-- end of accuracy table -->';
   const from = text.indexOf(begin);
   const to = text.indexOf(end);
-  if (from < 0 || to < from) throw new Error('README has no accuracy table markers');
-  writeFileSync(readme, text.slice(0, from + begin.length) + table + text.slice(to));
+  if (from < 0 || to < from) fail('README.md has no accuracy table markers');
+  return text.slice(0, from + begin.length) + table + text.slice(to);
 }
 
 // --- the study ----------------------------------------------------------
+
+if (spawnSync('gnuplot', ['--version']).error) {
+  fail('gnuplot is missing: install the Debian package gnuplot-nox');
+}
+if (!existsSync(executable)) fail(`${executable} is missing: build the program first`);
 
 const references = [...almanacPhases(), ...theoryPhases()];
 const numbers = [...new Set(references.map((r) => r.k + dynamicalOffset))];
@@ -164,7 +197,7 @@ const rows = [];
 for (const reference of references) {
   const report = reports.get(reference.k + dynamicalOffset);
   const line = report && (reference.phase === 'new' ? report.newMoon : report.fullMoon);
-  if (!line) throw new Error(`no ${reference.phase} moon for k = ${reference.k}`);
+  if (!line) fail(`no ${reference.phase} moon for k = ${reference.k}`);
   const difference = (line.jd - reference.jdUt) * 1440;
   rows.push({ ...reference, year: decimalYear(reference.jdUt), programJd: line.jd, difference });
 }
@@ -175,9 +208,13 @@ for (const r of rows) {
   csv.push([r.source, r.phase, r.k + dynamicalOffset, r.year.toFixed(3), r.k, r.programJd.toFixed(5),
     r.jdUt.toFixed(5), r.difference.toFixed(2)].join(','));
 }
-writeFileSync(path.join(results, 'differences.csv'), csv.join('\n') + '\n');
+const csvText = csv.join('\n') + '\n';
 const table = eraTable(rows);
+const png = plot(csvText);
+const readme = readmeWithTable(table);
+
+writeFileSync(path.join(results, 'differences.csv'), csvText);
 writeFileSync(path.join(results, 'eras.md'), table);
-plot();
-updateReadme(table);
+writeFileSync(path.join(results, 'accuracy.png'), png);
+writeFileSync(readmePath, readme);
 process.stdout.write(table);
