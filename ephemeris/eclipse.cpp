@@ -6,18 +6,30 @@ namespace ephemeris {
 namespace {
 
 constexpr double moon_inclination_degrees = 5.144433333333333; // as in the theory
-// Perturbations of the Moon's latitude beyond those that the theory's
-// longitude in the orbit carries into it, degrees: the Moon's 0.1732 sin(2D - F)
-// less the 0.0268 that the theory's variation brings, and the evection's
-// 0.0463 sin(2D - l - F) less the 0.0557 that the theory's evection brings.
-constexpr double latitude_2d_minus_f_degrees = 0.1464;
-constexpr double latitude_2d_minus_l_minus_f_degrees = -0.0094;
+// The Moon's latitude at New and Full Moon beyond asin(sin i sin u): terms
+// c sin(a D + b l + m M + f F) in the mean elongation D, the mean anomaly l,
+// the Sun's mean anomaly M and the mean argument of latitude F, degrees.
+// They hold what the theory's longitude in the orbit does not carry into the
+// latitude (chiefly the Moon's 0.1732 sin(2D - F)), fitted to a modern lunar
+// theory at the New and Full Moons of -1000 to +2500: 0.0022 degree RMS,
+// 0.0069 at most. At those instants 2D is near 0 or 360 degrees, so several
+// arguments come close to F or -F and the terms share out what they carry;
+// the coefficients hold together and are not the Moon's own.
+struct latitude_term {
+    double d, l, m, f;
+    double degrees;
+};
+constexpr latitude_term latitude_terms[] = {
+    {2, 0, 0, -1, 0.1748},  {2, -1, 0, -1, 0.0067}, {0, 1, 0, -1, 0.0125}, {0, 1, 0, 1, 0.0233},
+    {0, 0, 1, -1, 0.0012},  {0, 0, 1, 1, 0.0011},   {0, 0, 0, 1, -0.0213}, {2, 0, 0, 1, 0.0490},
+    {2, -1, 0, 1, 0.0035},  {2, 0, -1, -1, 0.0037}, {0, 2, 0, 1, 0.0027},  {0, 2, 0, -1, 0.0072},
+};
 
 // The Moon's parallax at a New or Full Moon, degrees: a + b cos l' + c cos 2l',
 // fitted to a modern lunar theory at the New and Full Moons of -1000 to
 // +2500 (0.0006 degree RMS, 0.0018 at most).
 constexpr double moon_parallax_mean_degrees = 0.95709;
-constexpr double moon_parallax_anomaly_degrees = 0.06218;
+constexpr double moon_parallax_anomaly_degrees = 0.06219;
 constexpr double moon_parallax_twice_anomaly_degrees = 0.00449;
 constexpr double moon_radius_earth_radii = 0.2725;
 
@@ -36,17 +48,19 @@ constexpr double shadow_enlargement = 1.02;
 
 // Margins on either side of each limit, degrees of least distance (and of
 // semi-diameter for total against annular), within which a class names
-// both possibilities. Against a modern lunar theory the latitude at New and
-// Full Moon errs by 0.020 degree at most in every era from -1000 to +2500,
-// the parallax by 0.0018 (0.0005 in semi-diameter); the margins hold that
-// with room to spare.
-constexpr double lunar_penumbral_margin = 0.025;
-constexpr double lunar_umbral_margin = 0.025;
-constexpr double lunar_total_margin = 0.025;
-constexpr double solar_partial_margin = 0.025;
-constexpr double solar_umbral_margin = 0.025;
-constexpr double solar_central_margin = 0.025;
-constexpr double solar_size_margin = 0.0015;
+// both possibilities. Near the nodes the latitude at New and Full Moon errs
+// against a modern lunar theory by 0.0048 degree at most over 1700 to 2200,
+// by 0.0069 over -1000 to 0; the parallax by 0.0018 in every era (0.0005 in
+// semi-diameter). The margins take the worst of these with room to spare;
+// a New Moon's penumbra also meets an Earth flattened at the poles, whose
+// radius there is less than the equatorial one by 0.003 of the Moon's
+// parallax.
+constexpr double lunar_penumbral_margin = 0.012;
+constexpr double lunar_umbral_margin = 0.012;
+constexpr double lunar_total_margin = 0.012;
+constexpr double solar_partial_margin = 0.015;
+constexpr double solar_umbral_margin = 0.012;
+constexpr double solar_size_margin = 0.001;
 
 double radians(double degrees)
 {
@@ -116,20 +130,19 @@ eclipse_class classify_solar(double d, const eclipse_limits& limits)
     if (partial == side::undecided) {
         return eclipse_class::possible;
     }
-    // Beyond the central limit an eclipse is partial wherever it is seen, or
-    // is annular or total only near the Earth's edge: partial names it then.
-    // Within the umbral limit the umbra or antumbra surely reaches the Earth.
-    const side umbral = against(d, limits.umbral, solar_umbral_margin);
-    const side central = against(d, limits.inner, solar_central_margin);
-    if (umbral == side::outside || central == side::outside) {
+    // Beyond the umbral limit an eclipse is partial wherever it is seen;
+    // within it the umbra or antumbra reaches the Earth, if only at its edge
+    // (where an eclipse that is not central may also be named partial).
+    const eclipse_class type = central_type(limits.size_excess);
+    switch (against(d, limits.umbral, solar_umbral_margin)) {
+    case side::inside:
+        return type;
+    case side::undecided:
+        break;
+    case side::outside:
         return eclipse_class::partial;
     }
-    const eclipse_class type = central_type(limits.size_excess);
-    if (umbral == side::inside || central == side::inside) {
-        return type;
-    }
-    // Both limits within their margins: the eclipse may be partial, and only
-    // one type can go with it.
+    // Only one type can go with partial: the one that the sizes favour.
     if (type == eclipse_class::annular_total) {
         return limits.size_excess < 0.0 ? eclipse_class::partial_annular : eclipse_class::partial_total;
     }
@@ -165,12 +178,14 @@ std::string_view eclipse_text(eclipse_class c)
     return "";
 }
 
-double moon_latitude(double u, double d, double f, double l)
+double moon_latitude(double u, double d, double f, double l, double m)
 {
     const double inclination = radians(moon_inclination_degrees);
-    return std::asin(std::sin(inclination) * std::sin(u)) +
-           radians(latitude_2d_minus_f_degrees) * std::sin(d * 2.0 - f) +
-           radians(latitude_2d_minus_l_minus_f_degrees) * std::sin((d * 2.0 - l) - f);
+    double latitude = std::asin(std::sin(inclination) * std::sin(u));
+    for (const latitude_term& t : latitude_terms) {
+        latitude += radians(t.degrees) * std::sin(((t.d * d + t.l * l) + t.m * m) + t.f * f);
+    }
+    return latitude;
 }
 
 double moon_parallax(double anomaly)
@@ -204,7 +219,7 @@ syzygy_geometry syzygy_geometry_at(const theory_values& at)
     const mean_elements& m = at.elements;
     const double u = at.moon_argument_of_latitude;
     const double latitude = moon_latitude(u, m.moon_longitude - m.sun_longitude, m.moon_longitude - m.moon_node,
-                                          m.moon_longitude - m.moon_perigee);
+                                          m.moon_longitude - m.moon_perigee, m.sun_longitude - m.sun_perigee);
     const double slope = synodic_over_sidereal * std::sin(radians(moon_inclination_degrees)) * std::cos(u);
     syzygy_geometry g{};
     g.least_distance = latitude / std::sqrt(1.0 + slope * slope);
@@ -214,6 +229,13 @@ syzygy_geometry syzygy_geometry_at(const theory_values& at)
     g.sun_parallax = sun_parallax(g.sun_distance);
     g.sun_semi_diameter = sun_semi_diameter(g.sun_distance);
     return g;
+}
+
+double least_distance_earth_radii(phase_index phase, const syzygy_geometry& g)
+{
+    // At the Moon's distance; along the axis from the Sun through the Moon.
+    const double earth = phase == 0 ? std::sin(g.moon_parallax) - std::sin(g.sun_parallax) : std::sin(g.moon_parallax);
+    return std::sin(g.least_distance) / earth;
 }
 
 eclipse_limits eclipse_limits_at(phase_index phase, const syzygy_geometry& g)

@@ -32,17 +32,18 @@ enum class eclipse_class {
 std::string_view eclipse_text(eclipse_class c);
 
 // Given the Moon's argument of latitude u = lambda_o - Om, its mean elongation
-// D = Lm - Ls, its mean argument of latitude F = Lm - Om and its mean anomaly
-// l = Lm - Pm (radians, any range), returns the Moon's ecliptic latitude,
-// radians in about [-0.0925, 0.0925]: asin(sin i sin u), plus the
-// perturbations in latitude that the theory's longitude leaves out,
-// 0.1464 sin(2D - F) - 0.0094 sin(2D - l - F) degrees.
+// D = Lm - Ls, its mean argument of latitude F = Lm - Om, its mean anomaly
+// l = Lm - Pm and the Sun's mean anomaly M = Ls - Ps (radians, any range),
+// returns the Moon's ecliptic latitude at a New or Full Moon, radians in
+// about [-0.0925, 0.0925]: asin(sin i sin u) and twelve small terms, the
+// largest 0.1748 degree sin(2D - F), for what the theory's longitude leaves
+// out of the latitude. Away from the phases they do not hold.
 double moon_latitude(double argument_of_latitude, double mean_elongation, double mean_argument_of_latitude,
-                     double mean_anomaly);
+                     double mean_anomaly, double sun_mean_anomaly);
 
 // Given the Moon's anomaly l' (radians, any range), returns its equatorial
 // horizontal parallax at a New or Full Moon, radians in about
-// [0.01571, 0.01786] (0.95709 + 0.06218 cos l' + 0.00449 cos 2l' degrees).
+// [0.01571, 0.01786] (0.95709 + 0.06219 cos l' + 0.00449 cos 2l' degrees).
 // Away from the phases it leaves out the terms in the elongation.
 double moon_parallax(double anomaly);
 
@@ -88,11 +89,18 @@ syzygy_geometry syzygy_geometry_at(const theory_values& at);
 struct eclipse_limits {
     double outer;  // Full Moon: penumbral eclipse; New Moon: partial somewhere
     double umbral; // Full Moon: partial; New Moon: umbra or antumbra on the Earth
-    double inner;  // Full Moon: total; New Moon: central (the axis on the Earth)
+    double inner;  // Full Moon: total; New Moon: central (the axis on the
+                   // Earth), which only sets the height under the axis
     double size_excess; // New Moon: the Moon's semi-diameter seen from under
                         // the axis less the Sun's, positive for total; Full
                         // Moon: 0
 };
+
+// Given the phase (0 New Moon, 1 Full Moon) and its geometry, returns the
+// least distance in Earth radii (gamma), signed as the least distance: at a
+// Full Moon of the Moon's centre from the shadow's axis, at a New Moon of the
+// shadow's axis from the Earth's centre.
+double least_distance_earth_radii(phase_index phase, const syzygy_geometry& g);
 
 // Given the phase (0 New Moon, 1 Full Moon) and its geometry, returns the
 // limits: for a Full Moon the radii of penumbra and umbra (the geometric
@@ -103,15 +111,15 @@ struct eclipse_limits {
 eclipse_limits eclipse_limits_at(phase_index phase, const syzygy_geometry& g);
 
 // Given the phase (0 New Moon, 1 Full Moon) and the theory's values at its
-// instant, returns the class of eclipse: for a Full Moon the Moon's least
-// distance from the centre of the Earth's shadow against the radii of
-// penumbra and umbra (the Earth's radius enlarged by a fiftieth for its
-// atmosphere); for a New Moon the least distance of Moon and Sun against the
-// limits of an eclipse somewhere on the Earth, with the sizes of the two
-// discs seen from under the shadow's axis deciding total from annular. Each
-// limit carries a margin on both sides within which the class names both
-// possibilities; the margins cover the theory's errors over 1701 to 2200
-// with room to spare.
+// instant, returns the class of eclipse from the least distance against the
+// limits. A Full Moon: none beyond the penumbral limit, penumbral within it,
+// partial within the umbral one and total within the total one. A New Moon:
+// none beyond the partial limit, partial within it, and within the umbral
+// limit total or annular as the Moon's size seen from under the axis is
+// larger or smaller than the Sun's. Each limit carries a margin on either
+// side, 0.012 degree (0.015 for a New Moon's partial limit, 0.001 on the
+// sizes), within which the class names both possibilities (possible at the
+// outer limit).
 eclipse_class classify_syzygy(phase_index phase, const theory_values& at);
 
 // Given the phase (0 New Moon, 1 Full Moon) of a lunation and its instant as

@@ -87,16 +87,16 @@ TEST(SunDistance, PerihelionAphelionAndSizes)
     EXPECT_NEAR(degrees(ephemeris::sun_parallax(1.0)) * 3600.0, 8.794, 1e-9);
 }
 
-// At a node the latitude vanishes, a quarter of the way round it is about
-// the inclination at New and Full Moon (5.0 degrees, less than the mean
-// 5.145 by the perturbation).
+// At a node the latitude vanishes; a quarter of the way round, at a New or
+// Full Moon, it is the least inclination of the Moon's orbit, about 4.99
+// degrees (the mean is 5.145).
 TEST(MoonLatitude, AtTheNodeAndAtItsGreatest)
 {
     const double pi = std::acos(-1.0);
-    EXPECT_NEAR(degrees(ephemeris::moon_latitude(0.0, 0.0, 0.0, 0.0)), 0.0, 1e-12);
-    EXPECT_NEAR(degrees(ephemeris::moon_latitude(pi, pi, pi, 0.0)), 0.0, 1e-12);
-    EXPECT_NEAR(degrees(ephemeris::moon_latitude(pi / 2.0, 0.0, pi / 2.0, 0.0)), 5.007, 0.001);
-    EXPECT_NEAR(degrees(ephemeris::moon_latitude(-pi / 2.0, pi, -pi / 2.0, 0.0)), -5.007, 0.001);
+    EXPECT_NEAR(degrees(ephemeris::moon_latitude(0.0, 0.0, 0.0, 0.0, 0.0)), 0.0, 1e-12);
+    EXPECT_NEAR(degrees(ephemeris::moon_latitude(pi, pi, pi, 0.0, 0.0)), 0.0, 1e-12);
+    EXPECT_NEAR(degrees(ephemeris::moon_latitude(pi / 2.0, 0.0, pi / 2.0, 0.0, 0.0)), 4.99, 0.01);
+    EXPECT_NEAR(degrees(ephemeris::moon_latitude(-pi / 2.0, pi, -pi / 2.0, 0.0, 0.0)), -4.99, 0.01);
 }
 
 struct named_eclipse {
@@ -124,10 +124,7 @@ TEST_P(NamedEclipse, ShowsItsClass)
     if (e.gamma != 0.0) {
         const auto at = ephemeris::theory_values_at(instant.julian_day, ephemeris::fixed_theory_constants());
         const auto g = ephemeris::syzygy_geometry_at(at);
-        const double gamma = e.phase == 1
-            ? std::sin(g.least_distance) / std::sin(g.moon_parallax)
-            : std::sin(g.least_distance) / (std::sin(g.moon_parallax) - std::sin(g.sun_parallax));
-        EXPECT_NEAR(gamma, e.gamma, 0.02);
+        EXPECT_NEAR(ephemeris::least_distance_earth_radii(e.phase, g), e.gamma, 0.01);
     }
 }
 
@@ -141,13 +138,17 @@ INSTANTIATE_TEST_SUITE_P(
         named_eclipse{"annular 2023-10-14", 294, 0, 0.3753, eclipse_class::annular},
         named_eclipse{"hybrid 2013-11-03", 171, 0, 0.3272, eclipse_class::total},
         named_eclipse{"annular, Moon nearly the Sun's size 2002-06-10", 30, 0, 0.1993, eclipse_class::annular_total},
-        named_eclipse{"non-central annular 2003-05-31", 42, 0, 0.9960, eclipse_class::partial_annular},
+        named_eclipse{"non-central annular 2003-05-31", 42, 0, 0.9960, eclipse_class::annular},
+        named_eclipse{"annular, axis grazing the Earth 2014-04-29", 177, 0, -1.0000, eclipse_class::partial_annular},
         named_eclipse{"partial lunar 2008-08-16", 106, 1, 0.565, eclipse_class::partial},
         named_eclipse{"partial solar 2000-02-05", 1, 0, -1.2233, eclipse_class::partial},
-        named_eclipse{"partial solar near the antumbra 2004-10-14", 59, 0, 1.0348, eclipse_class::partial_annular},
+        named_eclipse{"partial solar near the antumbra 2004-10-14", 59, 0, 1.0348, eclipse_class::partial},
+        named_eclipse{"partial solar, antumbra just missing 1997-09-02", -29, 0, -1.0352, eclipse_class::partial_annular},
         named_eclipse{"total lunar, brief totality 2015-04-04", 188, 1, 0.446, eclipse_class::partial_total},
         named_eclipse{"penumbral grazing the umbra 1999-01-31", -12, 1, -1.019, eclipse_class::penumbral_partial},
-        named_eclipse{"penumbral grazing the penumbra 2013-05-25", 165, 1, 1.535, eclipse_class::possible},
+        named_eclipse{"penumbral grazing the penumbra 2013-05-25", 165, 1, 1.535, eclipse_class::penumbral},
+        named_eclipse{"partial lunar, nearly total 2021-11-19", 270, 1, -0.455, eclipse_class::partial_total},
+        named_eclipse{"no eclipse: New Moon near the limit 1993-06-20", -81, 0, 0.0, eclipse_class::possible},
         named_eclipse{"penumbral 2002-05-26", 29, 1, 1.176, eclipse_class::penumbral},
         named_eclipse{"penumbral 2020-06-05", 252, 1, 1.240, eclipse_class::penumbral},
         named_eclipse{"penumbral near the umbra 2006-03-14", 76, 1, 1.021, eclipse_class::penumbral},

@@ -8,10 +8,11 @@
 //   writes the results in Markdown to standard output; exit status 1 when an
 //   eclipse is missed or shown with a wrong type.
 // Or:    eclipse_study --syzygies FIRST_YEAR LAST_YEAR STEP
-//   writes k, phase, Julian Day, latitude, parallax (degrees), and the Moon's
-//   anomaly l', mean elongation and the Sun's mean anomaly (radians) of every
-//   STEP-th lunation of those years as CSV, for the comparison with a modern
-//   theory.
+//   writes k, phase, Julian Day, latitude, parallax (degrees), and the
+//   arguments (radians: the Moon's anomaly l', mean elongation D, the Sun's
+//   mean anomaly M, the argument of latitude u, the mean argument of latitude
+//   F, the mean anomaly l) of every STEP-th lunation of those years as CSV,
+//   for the comparison with a modern theory.
 #include "catalogue.hpp"
 
 #include "ephemeris/ephemeris.hpp"
@@ -93,7 +94,8 @@ struct needed_margin {
 
 int dump_syzygies(std::int32_t first, std::int32_t last, std::int32_t step)
 {
-    std::printf("k,phase,julian_day,latitude,moon_parallax,moon_anomaly,mean_elongation,sun_anomaly\n");
+    std::printf("k,phase,julian_day,latitude,moon_parallax,moon_anomaly,mean_elongation,sun_anomaly,"
+                "argument_of_latitude,mean_argument_of_latitude,mean_anomaly\n");
     const auto k_of = [](std::int32_t year) {
         return static_cast<std::int32_t>(std::floor((year - 2000) * 12.3685));
     };
@@ -103,10 +105,13 @@ int dump_syzygies(std::int32_t first, std::int32_t last, std::int32_t step)
             const auto at = ephemeris::theory_values_at(instant.julian_day, ephemeris::fixed_theory_constants());
             const auto& m = at.elements;
             const double latitude = ephemeris::moon_latitude(at.moon_argument_of_latitude,
-                m.moon_longitude - m.sun_longitude, m.moon_longitude - m.moon_node, m.moon_longitude - m.moon_perigee);
-            std::printf("%d,%d,%.6f,%.6f,%.6f,%.6f,%.6f,%.6f\n", k, phase, instant.julian_day, degrees(latitude),
-                        degrees(ephemeris::moon_parallax(at.moon_anomaly)), at.moon_anomaly,
-                        m.moon_longitude - m.sun_longitude, m.sun_longitude - m.sun_perigee);
+                m.moon_longitude - m.sun_longitude, m.moon_longitude - m.moon_node, m.moon_longitude - m.moon_perigee,
+                m.sun_longitude - m.sun_perigee);
+            std::printf("%d,%d,%.6f,%.6f,%.6f,%.6f,%.6f,%.6f,%.6f,%.6f,%.6f\n", k, phase, instant.julian_day,
+                        degrees(latitude), degrees(ephemeris::moon_parallax(at.moon_anomaly)), at.moon_anomaly,
+                        m.moon_longitude - m.sun_longitude, m.sun_longitude - m.sun_perigee,
+                        at.moon_argument_of_latitude, m.moon_longitude - m.moon_node,
+                        m.moon_longitude - m.moon_perigee);
         }
     }
     return 0;
@@ -140,7 +145,7 @@ int main(int argc, char** argv)
     std::map<std::string, std::map<eclipse_class, int>> confusion;
     int eclipses = 0, single = 0, missed = 0, wrong = 0, false_eclipses = 0, syzygies = 0;
     int possible_without = 0;
-    needed_margin lunar_outer, lunar_umbral, lunar_inner, solar_outer, solar_umbral, solar_inner, solar_size;
+    needed_margin lunar_outer, lunar_umbral, lunar_inner, solar_outer, solar_umbral, solar_size;
     double gamma_sum[2] = {0, 0}, gamma_squares[2] = {0, 0}, gamma_worst[2] = {0, 0};
     int gamma_count[2] = {0, 0};
 
@@ -168,9 +173,6 @@ int main(int argc, char** argv)
                 if (phase == 1) {
                     lunar_umbral.update(l.umbral - d, s);
                     lunar_inner.update(l.inner - d, s);
-                } else {
-                    solar_umbral.update(l.umbral - d, s);
-                    solar_inner.update(l.inner - d, s);
                 }
                 continue;
             }
@@ -188,12 +190,8 @@ int main(int argc, char** argv)
             const std::string_view text = ephemeris::eclipse_text(s.shown);
             single += text.find('/') == std::string_view::npos && s.shown != eclipse_class::possible;
 
-            // Gamma in Earth radii: at the Moon's distance for the Moon's
-            // distance from the shadow axis, and along the axis's passage.
             const auto& g = s.geometry;
-            const double gamma = phase == 1
-                ? std::sin(g.least_distance) / std::sin(g.moon_parallax)
-                : std::sin(g.least_distance) / (std::sin(g.moon_parallax) - std::sin(g.sun_parallax));
+            const double gamma = ephemeris::least_distance_earth_radii(phase, g);
             const double error = gamma - e->gamma;
             gamma_sum[phase] += error;
             gamma_squares[phase] += error * error;
@@ -215,14 +213,12 @@ int main(int argc, char** argv)
                 continue;
             }
             solar_outer.update(d - l.outer, s);
+            // Shown with a type within the umbral limit, partial beyond it;
+            // partial is right for a partial or non-central eclipse.
             if (e->type == 'P') {
-                // Shown with a type when within the umbral or the central limit.
                 solar_umbral.update(l.umbral - d, s);
-                solar_inner.update(l.inner - d, s);
             } else if (!e->non_central) {
-                // Shown partial alone when beyond either.
                 solar_umbral.update(d - l.umbral, s);
-                solar_inner.update(d - l.inner, s);
             }
             if (e->type == 'A') {
                 solar_size.update(l.size_excess, s);
@@ -275,7 +271,7 @@ int main(int argc, char** argv)
     const std::pair<const char*, const needed_margin*> margins[] = {
         {"Full Moon, penumbral", &lunar_outer}, {"Full Moon, umbral", &lunar_umbral},
         {"Full Moon, total", &lunar_inner},     {"New Moon, partial", &solar_outer},
-        {"New Moon, umbral", &solar_umbral},     {"New Moon, central", &solar_inner},
+        {"New Moon, umbral", &solar_umbral},
         {"New Moon, total or annular (semi-diameters)", &solar_size}};
     for (const auto& [name, m] : margins) {
         std::printf("| %s | %.4f | %s |\n", name, m->degrees, m->where.c_str());
