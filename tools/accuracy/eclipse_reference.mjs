@@ -1,16 +1,20 @@
 // The Moon's latitude and parallax at New and Full Moon, as the eclipse
 // classes use them, against a modern lunar theory (the Meeus algorithms of
-// the astronomia package), from -1000 to +2500, and the least-squares fits
-// that give the program's latitude terms and parallax coefficients.
+// the astronomia package), from -1000 to +2500; the classes and gamma
+// against that package's eclipse series; and the least-squares fits that
+// give the program's latitude terms and parallax coefficients.
 //
 // Reads the CSV of `eclipse_study --syzygies` (k, phase, Julian Day,
 // latitude and parallax in degrees, then the arguments l', D, M, u, F, l in
-// radians), takes the modern theory's latitude and parallax at its own New
-// or Full Moon of the same lunation, and prints
+// radians, gamma and the class), takes the modern theory's latitude and
+// parallax at its own New or Full Moon of the same lunation, and prints
 //   - per era, the RMS and largest difference (program minus theory,
 //     degrees) of the latitude near the nodes (|latitude| < 1.6 degrees,
 //     where eclipses are), of the latitude at every phase, and of the
 //     parallax;
+//   - per era, gamma (program minus the eclipse series, Earth radii) over
+//     the eclipses that the series finds, and the phases whose class leaves
+//     out the series' type, as a list;
 //   - the fitted coefficients (degrees) of the latitude terms over
 //     asin(sin i sin u) and of the parallax a + b cos l' + c cos 2l'.
 //
@@ -18,6 +22,7 @@
 //   build/tools/accuracy/eclipses/eclipse_study --syzygies -1000 2500 1 > /tmp/syzygies.csv
 //   node tools/accuracy/eclipse_reference.mjs /tmp/syzygies.csv
 import { readFileSync } from 'node:fs';
+import * as eclipse from 'astronomia/eclipse';
 import * as moonphase from 'astronomia/moonphase';
 import * as moonposition from 'astronomia/moonposition';
 
@@ -35,12 +40,14 @@ const latitudeArguments = [
 ];
 
 const phases = readFileSync(process.argv[2], 'utf8').trim().split('\n').slice(1).map((line) => {
-  const [k, phase, , latitude, parallax, anomaly, d, m, u, f, l] = line.split(',').map(Number);
+  const fields = line.split(',');
+  const [k, phase, , latitude, parallax, anomaly, d, m, u, f, l, gamma] = fields.map(Number);
+  const shown = fields[12] ?? '';
   const year = 2000 + (k + phase * 0.5) / lunationsPerYear;
   const jde = phase === 0 ? moonphase.newMoon(year) : moonphase.full(year);
   const reference = moonposition.position(jde);
   return {
-    year, latitude, parallax, anomaly, d, m, f, l,
+    k, phase, year, latitude, parallax, anomaly, d, m, f, l, gamma, shown,
     base: Math.asin(Math.sin(inclination) * Math.sin(u)) * degreesPerRadian,
     referenceLatitude: reference.lat * degreesPerRadian,
     referenceParallax: Math.asin(earthRadiusKm / reference.range) * degreesPerRadian,
@@ -67,6 +74,44 @@ for (const [from, to] of eras) {
     `${spread(era.map((p) => p.latitude - p.referenceLatitude)).join(' | ')} | ` +
     `${spread(era.map((p) => p.parallax - p.referenceParallax)).join(' | ')} |`);
 }
+
+// The eclipse series' type, as the program's class would name it; it calls
+// a non-central eclipse total, and a hybrid annular-total.
+const T = eclipse.TYPE;
+function seriesType(p) {
+  const e = p.phase === 0 ? eclipse.solar(p.year) : eclipse.lunar(p.year);
+  if (e.type === T.None) return { names: [], gamma: null };
+  if (p.phase === 1) {
+    return { names: [{ [T.Penumbral]: 'penumbral', [T.Umbral]: 'partial', [T.Total]: 'total' }[e.type]], gamma: e.distance };
+  }
+  if (!e.central) return { names: ['partial', 'annular', 'total'], gamma: e.distance };
+  return { names: { [T.Annular]: ['annular'], [T.AnnularTotal]: ['annular', 'total'], [T.Total]: ['total'] }[e.type], gamma: e.distance };
+}
+function admits(shown, names, phase) {
+  if (names.length === 0) return shown === '' || shown === 'possible';
+  if (shown === 'possible') return names.includes(phase === 1 ? 'penumbral' : 'partial');
+  return shown.split('/').some((t) => names.includes(t));
+}
+console.log('\n| years | eclipses of the series | gamma: RMS | largest | class leaves out the type |');
+console.log('|---|---|---|---|---|');
+const leftOut = [];
+for (const [from, to] of eras) {
+  const era = phases.filter((p) => p.year >= from && p.year < to && Math.abs(p.latitude) < eclipseLatitude);
+  const differences = [];
+  let excluded = 0;
+  for (const p of era) {
+    const series = seriesType(p);
+    if (series.gamma !== null) differences.push(p.gamma - series.gamma);
+    if (!admits(p.shown, series.names, p.phase)) {
+      excluded += 1;
+      leftOut.push(`k ${p.k} ${p.phase === 0 ? 'New' : 'Full'} Moon, year ${p.year.toFixed(1)}: ` +
+        `shown '${p.shown}', series ${series.names.join('/') || 'none'}, gamma ${p.gamma.toFixed(4)}`);
+    }
+  }
+  console.log(`| ${from} to ${Math.min(to, 2500)} | ${differences.length} | ${spread(differences).join(' | ')} | ${excluded} |`);
+}
+console.log('\nclasses that leave out the series\' type:');
+for (const line of leftOut) console.log(`  ${line}`);
 
 // Least squares by the normal equations.
 function leastSquares(rows, targets) {

@@ -11,8 +11,9 @@
 //   writes k, phase, Julian Day, latitude, parallax (degrees), and the
 //   arguments (radians: the Moon's anomaly l', mean elongation D, the Sun's
 //   mean anomaly M, the argument of latitude u, the mean argument of latitude
-//   F, the mean anomaly l) of every STEP-th lunation of those years as CSV,
-//   for the comparison with a modern theory.
+//   F, the mean anomaly l), gamma (Earth radii) and the class of every
+//   STEP-th lunation of those years as CSV, for the comparison with a modern
+//   theory.
 #include "catalogue.hpp"
 
 #include "ephemeris/ephemeris.hpp"
@@ -95,7 +96,7 @@ struct needed_margin {
 int dump_syzygies(std::int32_t first, std::int32_t last, std::int32_t step)
 {
     std::printf("k,phase,julian_day,latitude,moon_parallax,moon_anomaly,mean_elongation,sun_anomaly,"
-                "argument_of_latitude,mean_argument_of_latitude,mean_anomaly\n");
+                "argument_of_latitude,mean_argument_of_latitude,mean_anomaly,gamma,class\n");
     const auto k_of = [](std::int32_t year) {
         return static_cast<std::int32_t>(std::floor((year - 2000) * 12.3685));
     };
@@ -107,11 +108,13 @@ int dump_syzygies(std::int32_t first, std::int32_t last, std::int32_t step)
             const double latitude = ephemeris::moon_latitude(at.moon_argument_of_latitude,
                 m.moon_longitude - m.sun_longitude, m.moon_longitude - m.moon_node, m.moon_longitude - m.moon_perigee,
                 m.sun_longitude - m.sun_perigee);
-            std::printf("%d,%d,%.6f,%.6f,%.6f,%.6f,%.6f,%.6f,%.6f,%.6f,%.6f\n", k, phase, instant.julian_day,
+            const auto g = ephemeris::syzygy_geometry_at(at);
+            std::printf("%d,%d,%.6f,%.6f,%.6f,%.6f,%.6f,%.6f,%.6f,%.6f,%.6f,%.6f,%s\n", k, phase, instant.julian_day,
                         degrees(latitude), degrees(ephemeris::moon_parallax(at.moon_anomaly)), at.moon_anomaly,
                         m.moon_longitude - m.sun_longitude, m.sun_longitude - m.sun_perigee,
                         at.moon_argument_of_latitude, m.moon_longitude - m.moon_node,
-                        m.moon_longitude - m.moon_perigee);
+                        m.moon_longitude - m.moon_perigee, ephemeris::least_distance_earth_radii(phase, g),
+                        std::string(ephemeris::eclipse_text(ephemeris::classify_phase(phase, instant))).c_str());
         }
     }
     return 0;
