@@ -12,7 +12,8 @@ namespace ephemeris {
 // What a New or Full Moon shows. A class of two types names an eclipse whose
 // type the theory cannot decide between them; possible is one that the
 // theory cannot tell from none. The promise: an eclipse is never classed
-// none, and a class never leaves out the true type.
+// none, and a class never leaves out the true type (held against a
+// catalogue over 1701 to 2200; before and after, by the margins).
 enum class eclipse_class {
     none,
     possible,          // Full Moon: penumbral or none; New Moon: partial or none
@@ -35,7 +36,7 @@ std::string_view eclipse_text(eclipse_class c);
 // D = Lm - Ls, its mean argument of latitude F = Lm - Om, its mean anomaly
 // l = Lm - Pm and the Sun's mean anomaly M = Ls - Ps (radians, any range),
 // returns the Moon's ecliptic latitude at a New or Full Moon, radians in
-// about [-0.0925, 0.0925]: asin(sin i sin u) and twelve small terms, the
+// about [-0.095, 0.095]: asin(sin i sin u) and twelve small terms, the
 // largest 0.1748 degree sin(2D - F), for what the theory's longitude leaves
 // out of the latitude. Away from the phases they do not hold.
 double moon_latitude(double argument_of_latitude, double mean_elongation, double mean_argument_of_latitude,
@@ -110,8 +111,8 @@ double least_distance_earth_radii(phase_index phase, const syzygy_geometry& g);
 // added to the difference of the parallaxes.
 eclipse_limits eclipse_limits_at(phase_index phase, const syzygy_geometry& g);
 
-// Given the phase (0 New Moon, 1 Full Moon) and the theory's values at its
-// instant, returns the class of eclipse from the least distance against the
+// Given the phase (0 New Moon; any other value is taken as 1, Full Moon) and
+// the theory's values at its instant, returns the class of eclipse from the least distance against the
 // limits. A Full Moon: none beyond the penumbral limit, penumbral within it,
 // partial within the umbral one and total within the total one. A New Moon:
 // none beyond the partial limit, partial within it, and within the umbral
@@ -125,7 +126,8 @@ eclipse_class classify_syzygy(phase_index phase, const theory_values& at);
 // Given the phase (0 New Moon, 1 Full Moon) of a lunation and its instant as
 // find_phase returns it, returns the class of eclipse of that phase: the
 // theory evaluated once more at the instant, then classify_syzygy. An
-// instant that did not settle (found false) gives none.
+// instant that did not settle (found false) gives none. Far from the present,
+// where the theory leaves its range, it still returns a class, of no meaning.
 eclipse_class classify_phase(phase_index phase, const phase_instant& instant);
 
 } // namespace ephemeris

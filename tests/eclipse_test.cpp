@@ -163,6 +163,23 @@ TEST(ClassifyPhase, AnUnsettledInstantShowsNone)
     EXPECT_EQ(ephemeris::classify_phase(1, instant), eclipse_class::none);
 }
 
+// Lunations where the theory has left its range still give a class, with no
+// fault (the sanitizer build checks), and the class of a settled phase is the
+// same on every call.
+TEST(ClassifyPhase, FarOutLunationsGiveAClass)
+{
+    for (std::int32_t k : {-2147483647 - 1, -3000000, -1000000, 1000000, 3000000, 2147483647}) {
+        for (ephemeris::phase_index phase = 0; phase <= 1; ++phase) {
+            const auto instant = ephemeris::find_phase(k, phase);
+            const eclipse_class c = ephemeris::classify_phase(phase, instant);
+            EXPECT_EQ(ephemeris::classify_phase(phase, instant), c) << k;
+            if (!instant.found) {
+                EXPECT_EQ(c, eclipse_class::none) << k;
+            }
+        }
+    }
+}
+
 // What the promise counts as right: a hybrid is total, a non-central
 // annular or total eclipse may be partial, possible is penumbral (Full Moon)
 // or partial (New Moon) or none.
