@@ -54,6 +54,20 @@ void BM_find_phase(benchmark::State& state)
 }
 BENCHMARK(BM_find_phase)->Arg(0)->Arg(1)->ArgName("phase");
 
+// The class of eclipse of a settled phase: one more evaluation of the theory
+// and the geometry.
+void BM_classify_phase(benchmark::State& state)
+{
+    const auto phase = static_cast<ephemeris::phase_index>(state.range(0));
+    const auto instant = ephemeris::find_phase(0, phase);
+    const std::size_t before = allocations_so_far();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ephemeris::classify_phase(phase, instant));
+    }
+    count_allocations(state, before);
+}
+BENCHMARK(BM_classify_phase)->Arg(0)->Arg(1)->ArgName("phase");
+
 void BM_jd_to_calendar(benchmark::State& state)
 {
     const std::size_t before = allocations_so_far();

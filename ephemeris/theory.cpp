@@ -89,7 +89,11 @@ moon_terms moon_periodic_terms(const mean_elements& m)
     return terms;
 }
 
-longitudes sun_moon_longitudes(double julian_day, const theory_constants& constants)
+namespace {
+
+// One evaluation of the theory, every intermediate value kept. Inlined into
+// both callers, so that the longitudes alone cost no more than before.
+inline theory_values evaluate(double julian_day, const theory_constants& constants)
 {
     const double r = constants.degrees_per_radian;
 
@@ -125,16 +129,34 @@ longitudes sun_moon_longitudes(double julian_day, const theory_constants& consta
     const double q2 = (e2 * 5.0) * 0.25 - (e4 * 11.0) / 24.0;
     const double q3 = (e3 * 13.0) / 12.0;
     const double q4 = (e4 * 103.0) / 96.0;
-    longitudes result{};
-    result.sun = (((q1 * sin_m + q2 * std::sin(m * 2.0)) + q3 * std::sin(m * 3.0)) +
-                  q4 * std::sin(m * 4.0)) + ls;
+    theory_values result{};
+    result.elements = elements;
+    result.sun_eccentricity = e;
+    result.moon_corrected_longitude = lm_corrected;
+    result.moon_anomaly = l;
+    result.moon_orbit_longitude = orbit_longitude;
+    result.true_longitudes.sun = (((q1 * sin_m + q2 * std::sin(m * 2.0)) + q3 * std::sin(m * 3.0)) +
+                                  q4 * std::sin(m * 4.0)) + ls;
 
     // Reduction from the Moon's orbit to the ecliptic.
     const double u = orbit_longitude - elements.moon_node;
-    result.moon = orbit_longitude - ((constants.tau6 * std::sin(u * 6.0)) / 3.0 +
-                                     (constants.tau2 * std::sin(u * 2.0) -
-                                      (constants.tau4 * std::sin(u * 4.0)) * 0.5));
+    result.moon_argument_of_latitude = u;
+    result.true_longitudes.moon = orbit_longitude - ((constants.tau6 * std::sin(u * 6.0)) / 3.0 +
+                                                     (constants.tau2 * std::sin(u * 2.0) -
+                                                      (constants.tau4 * std::sin(u * 4.0)) * 0.5));
     return result;
+}
+
+} // namespace
+
+longitudes sun_moon_longitudes(double julian_day, const theory_constants& constants)
+{
+    return evaluate(julian_day, constants).true_longitudes;
+}
+
+theory_values theory_values_at(double julian_day, const theory_constants& constants)
+{
+    return evaluate(julian_day, constants);
 }
 
 } // namespace ephemeris

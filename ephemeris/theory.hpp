@@ -65,4 +65,23 @@ struct longitudes {
 // the Moon's ecliptic longitude in radians. Keeps no state.
 longitudes sun_moon_longitudes(double julian_day, const theory_constants& constants);
 
+// Every value that one evaluation of the theory forms on its way to the two
+// longitudes, for the routines that need more of the Sun and the Moon than
+// their longitudes. Radians unless said otherwise; not reduced to a range
+// unless they come from the mean elements.
+struct theory_values {
+    mean_elements elements;           // Ls, Lm, Ps, Pm, Om, radians in [0, 2*pi)
+    double sun_eccentricity;          // e, no unit
+    double moon_corrected_longitude;  // Lm', the mean longitude with the periodic terms
+    double moon_anomaly;              // l' = Lm' - Pm
+    double moon_orbit_longitude;      // lambda_o, the longitude in the Moon's orbit
+    double moon_argument_of_latitude; // u = lambda_o - Om
+    longitudes true_longitudes;       // lambda_s and lambda_m, as sun_moon_longitudes gives them
+};
+
+// Given a Julian Day and the derived constants, as sun_moon_longitudes, returns
+// all the values of that evaluation; its true_longitudes are those that
+// sun_moon_longitudes returns for the same arguments, to the last bit.
+theory_values theory_values_at(double julian_day, const theory_constants& constants);
+
 } // namespace ephemeris

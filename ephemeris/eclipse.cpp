@@ -1,0 +1,282 @@
+#include "eclipse.hpp"
+
+#include <cmath>
+
+namespace ephemeris {
+namespace {
+
+constexpr double moon_inclination_degrees = 5.144433333333333; // as in the theory
+// The Moon's latitude at New and Full Moon beyond asin(sin i sin u): terms
+// c sin(a D + b l + m M + f F) in the mean elongation D, the mean anomaly l,
+// the Sun's mean anomaly M and the mean argument of latitude F, degrees.
+// They hold what the theory's longitude in the orbit does not carry into the
+// latitude (chiefly the Moon's 0.1732 sin(2D - F)), fitted to a modern lunar
+// theory at the New and Full Moons of -1000 to +2500: 0.0022 degree RMS,
+// 0.0069 at most. At those instants 2D is near 0 or 360 degrees, so several
+// arguments come close to F or -F and the terms share out what they carry;
+// the coefficients hold together and are not the Moon's own.
+struct latitude_term {
+    double d, l, m, f;
+    double degrees;
+};
+constexpr latitude_term latitude_terms[] = {
+    {2, 0, 0, -1, 0.1748},  {2, -1, 0, -1, 0.0067}, {0, 1, 0, -1, 0.0125}, {0, 1, 0, 1, 0.0233},
+    {0, 0, 1, -1, 0.0012},  {0, 0, 1, 1, 0.0011},   {0, 0, 0, 1, -0.0213}, {2, 0, 0, 1, 0.0490},
+    {2, -1, 0, 1, 0.0035},  {2, 0, -1, -1, 0.0037}, {0, 2, 0, 1, 0.0027},  {0, 2, 0, -1, 0.0072},
+};
+
+// The Moon's parallax at a New or Full Moon, degrees: a + b cos l' + c cos 2l',
+// fitted to a modern lunar theory at the New and Full Moons of -1000 to
+// +2500 (0.0006 degree RMS, 0.0018 at most).
+constexpr double moon_parallax_mean_degrees = 0.95709;
+constexpr double moon_parallax_anomaly_degrees = 0.06219;
+constexpr double moon_parallax_twice_anomaly_degrees = 0.00449;
+constexpr double moon_radius_earth_radii = 0.2725;
+
+constexpr double sun_parallax_arcseconds = 8.794;         // at 1 au
+constexpr double sun_semi_diameter_arcseconds = 959.63;   // at 1 au
+constexpr double arcseconds_per_degree = 3600.0;
+
+// Mean motion of the Moon over its motion relative to the Sun: the synodic
+// month over the sidereal month. The Moon's path relative to the Sun (or to
+// the shadow) is steeper than its orbit by this factor.
+constexpr double synodic_over_sidereal = 29.530588861 / 27.321661;
+
+// The Earth's shadow is larger than the geometric cone by the atmosphere:
+// its radii are enlarged by a fiftieth.
+constexpr double shadow_enlargement = 1.02;
+
+// Margins on either side of each limit, degrees of least distance (and of
+// semi-diameter for total against annular), within which a class names
+// both possibilities. Near the nodes the latitude at New and Full Moon errs
+// against a modern lunar theory by 0.0048 degree at most over 1700 to 2200,
+// by 0.0069 over -1000 to 0; the parallax by 0.0018 in every era (0.0005 in
+// semi-diameter). The margins take the worst of these with room to spare;
+// a New Moon's penumbra also meets an Earth flattened at the poles, whose
+// radius there is less than the equatorial one by 0.003 of the Moon's
+// parallax.
+constexpr double lunar_penumbral_margin = 0.012;
+constexpr double lunar_umbral_margin = 0.012;
+constexpr double lunar_total_margin = 0.012;
+constexpr double solar_partial_margin = 0.015;
+constexpr double solar_umbral_margin = 0.012;
+constexpr double solar_size_margin = 0.001;
+
+double radians(double degrees)
+{
+    return degrees / fixed_theory_constants().degrees_per_radian;
+}
+
+// Where a value stands against a limit: surely inside, surely outside, or
+// within the margin of it.
+enum class side { inside, undecided, outside };
+
+side against(double distance, double limit, double margin_degrees)
+{
+    const double margin = radians(margin_degrees);
+    if (distance < limit - margin) {
+        return side::inside;
+    }
+    if (distance > limit + margin) {
+        return side::outside;
+    }
+    return side::undecided;
+}
+
+eclipse_class classify_lunar(double d, const eclipse_limits& limits)
+{
+    const side penumbral = against(d, limits.outer, lunar_penumbral_margin);
+    if (penumbral == side::outside) {
+        return eclipse_class::none;
+    }
+    const side umbral = against(d, limits.umbral, lunar_umbral_margin);
+    if (umbral == side::outside) {
+        return penumbral == side::inside ? eclipse_class::penumbral : eclipse_class::possible;
+    }
+    if (umbral == side::undecided) {
+        return eclipse_class::penumbral_partial;
+    }
+    switch (against(d, limits.inner, lunar_total_margin)) {
+    case side::inside:
+        return eclipse_class::total;
+    case side::undecided:
+        return eclipse_class::partial_total;
+    case side::outside:
+        break;
+    }
+    return eclipse_class::partial;
+}
+
+// Total, annular or either, from the Moon's size against the Sun's.
+eclipse_class central_type(double size_excess)
+{
+    switch (against(-size_excess, 0.0, solar_size_margin)) {
+    case side::inside:
+        return eclipse_class::total;
+    case side::undecided:
+        return eclipse_class::annular_total;
+    case side::outside:
+        break;
+    }
+    return eclipse_class::annular;
+}
+
+eclipse_class classify_solar(double d, const eclipse_limits& limits)
+{
+    const side partial = against(d, limits.outer, solar_partial_margin);
+    if (partial == side::outside) {
+        return eclipse_class::none;
+    }
+    if (partial == side::undecided) {
+        return eclipse_class::possible;
+    }
+    // Beyond the umbral limit an eclipse is partial wherever it is seen;
+    // within it the umbra or antumbra reaches the Earth, if only at its edge
+    // (where an eclipse that is not central may also be named partial).
+    const eclipse_class type = central_type(limits.size_excess);
+    switch (against(d, limits.umbral, solar_umbral_margin)) {
+    case side::inside:
+        return type;
+    case side::undecided:
+        break;
+    case side::outside:
+        return eclipse_class::partial;
+    }
+    // Only one type can go with partial: the one that the sizes favour.
+    if (type == eclipse_class::annular_total) {
+        return limits.size_excess < 0.0 ? eclipse_class::partial_annular : eclipse_class::partial_total;
+    }
+    return type == eclipse_class::annular ? eclipse_class::partial_annular : eclipse_class::partial_total;
+}
+
+} // namespace
+
+std::string_view eclipse_text(eclipse_class c)
+{
+    switch (c) {
+    case eclipse_class::none:
+        return "";
+    case eclipse_class::possible:
+        return "possible";
+    case eclipse_class::penumbral:
+        return "penumbral";
+    case eclipse_class::penumbral_partial:
+        return "penumbral/partial";
+    case eclipse_class::partial:
+        return "partial";
+    case eclipse_class::partial_total:
+        return "partial/total";
+    case eclipse_class::total:
+        return "total";
+    case eclipse_class::partial_annular:
+        return "partial/annular";
+    case eclipse_class::annular:
+        return "annular";
+    case eclipse_class::annular_total:
+        return "annular/total";
+    }
+    return "";
+}
+
+double moon_latitude(double u, double d, double f, double l, double m)
+{
+    const double inclination = radians(moon_inclination_degrees);
+    double latitude = std::asin(std::sin(inclination) * std::sin(u));
+    for (const latitude_term& t : latitude_terms) {
+        latitude += radians(t.degrees) * std::sin(((t.d * d + t.l * l) + t.m * m) + t.f * f);
+    }
+    return latitude;
+}
+
+double moon_parallax(double anomaly)
+{
+    return radians(moon_parallax_mean_degrees) + radians(moon_parallax_anomaly_degrees) * std::cos(anomaly) +
+           radians(moon_parallax_twice_anomaly_degrees) * std::cos(anomaly * 2.0);
+}
+
+double moon_semi_diameter(double parallax)
+{
+    return std::asin(moon_radius_earth_radii * std::sin(parallax));
+}
+
+double sun_distance(double e, double true_anomaly)
+{
+    return (1.0 - e * e) / (1.0 + e * std::cos(true_anomaly));
+}
+
+double sun_parallax(double distance)
+{
+    return radians(sun_parallax_arcseconds / arcseconds_per_degree) / distance;
+}
+
+double sun_semi_diameter(double distance)
+{
+    return radians(sun_semi_diameter_arcseconds / arcseconds_per_degree) / distance;
+}
+
+syzygy_geometry syzygy_geometry_at(const theory_values& at)
+{
+    const mean_elements& m = at.elements;
+    const double u = at.moon_argument_of_latitude;
+    const double latitude = moon_latitude(u, m.moon_longitude - m.sun_longitude, m.moon_longitude - m.moon_node,
+                                          m.moon_longitude - m.moon_perigee, m.sun_longitude - m.sun_perigee);
+    const double slope = synodic_over_sidereal * std::sin(radians(moon_inclination_degrees)) * std::cos(u);
+    syzygy_geometry g{};
+    g.least_distance = latitude / std::sqrt(1.0 + slope * slope);
+    g.moon_parallax = moon_parallax(at.moon_anomaly);
+    g.moon_semi_diameter = moon_semi_diameter(g.moon_parallax);
+    g.sun_distance = sun_distance(at.sun_eccentricity, at.true_longitudes.sun - m.sun_perigee);
+    g.sun_parallax = sun_parallax(g.sun_distance);
+    g.sun_semi_diameter = sun_semi_diameter(g.sun_distance);
+    return g;
+}
+
+double least_distance_earth_radii(phase_index phase, const syzygy_geometry& g)
+{
+    // At the Moon's distance; along the axis from the Sun through the Moon.
+    const double earth = phase == 0 ? std::sin(g.moon_parallax) - std::sin(g.sun_parallax) : std::sin(g.moon_parallax);
+    return std::sin(g.least_distance) / earth;
+}
+
+eclipse_limits eclipse_limits_at(phase_index phase, const syzygy_geometry& g)
+{
+    eclipse_limits limits{};
+    if (phase == 0) {
+        limits.inner = g.moon_parallax - g.sun_parallax;
+        limits.outer = limits.inner + (g.moon_semi_diameter + g.sun_semi_diameter);
+        limits.umbral = limits.inner + std::fabs(g.moon_semi_diameter - g.sun_semi_diameter);
+        // Under the axis the Earth's surface stands nearer to the Moon than
+        // its centre, by the height of the axis's foot above the plane
+        // through the centre, in Earth radii.
+        const double gamma = std::fmin(std::fabs(g.least_distance) / limits.inner, 1.0);
+        const double height = std::sqrt(1.0 - gamma * gamma);
+        const double moon = std::asin(std::sin(g.moon_semi_diameter) / (1.0 - height * std::sin(g.moon_parallax)));
+        limits.size_excess = moon - g.sun_semi_diameter;
+    } else {
+        const double parallaxes = g.moon_parallax + g.sun_parallax;
+        const double penumbra = shadow_enlargement * (parallaxes + g.sun_semi_diameter);
+        const double umbra = shadow_enlargement * (parallaxes - g.sun_semi_diameter);
+        limits.outer = penumbra + g.moon_semi_diameter;
+        limits.umbral = umbra + g.moon_semi_diameter;
+        limits.inner = umbra - g.moon_semi_diameter;
+    }
+    return limits;
+}
+
+eclipse_class classify_syzygy(phase_index phase, const theory_values& at)
+{
+    const syzygy_geometry g = syzygy_geometry_at(at);
+    const eclipse_limits limits = eclipse_limits_at(phase, g);
+    const double d = std::fabs(g.least_distance);
+    return phase == 0 ? classify_solar(d, limits) : classify_lunar(d, limits);
+}
+
+eclipse_class classify_phase(phase_index phase, const phase_instant& instant)
+{
+    if (!instant.found) {
+        return eclipse_class::none;
+    }
+    return classify_syzygy(phase, theory_values_at(instant.julian_day, fixed_theory_constants()));
+}
+
+} // namespace ephemeris
