@@ -62,6 +62,13 @@ constexpr double solar_partial_margin = 0.015;
 constexpr double solar_umbral_margin = 0.012;
 constexpr double solar_size_margin = 0.001;
 
+// Far from the Moon's nodes no eclipse can be: where |sin u| is above this
+// (u more than 30 degrees from a node), asin(sin i sin u) is above 2.57
+// degrees and the latitude, with the terms above (0.31 degree at most in
+// all), above 2.2 degrees, beyond every limit (at most about 1.63 degrees
+// with its margin). The classification then needs nothing more.
+constexpr double far_from_node_sine = 0.5;
+
 double radians(double degrees)
 {
     return degrees / fixed_theory_constants().degrees_per_radian;
@@ -265,6 +272,9 @@ eclipse_limits eclipse_limits_at(phase_index phase, const syzygy_geometry& g)
 
 eclipse_class classify_syzygy(phase_index phase, const theory_values& at)
 {
+    if (std::fabs(std::sin(at.moon_argument_of_latitude)) > far_from_node_sine) {
+        return eclipse_class::none;
+    }
     const syzygy_geometry g = syzygy_geometry_at(at);
     const eclipse_limits limits = eclipse_limits_at(phase, g);
     const double d = std::fabs(g.least_distance);

@@ -20,9 +20,10 @@ double reduce_degrees(double x)
     return x - 360.0 * std::floor(x / 360.0);
 }
 
-} // namespace
-
-phase_instant find_phase(std::int32_t k, phase_index phase)
+// The search of both find_phase routines; evaluate(j) returns the
+// longitudes at j.
+template <typename Evaluate>
+inline phase_instant search_phase(std::int32_t k, phase_index phase, Evaluate&& evaluate)
 {
     const theory_constants& constants = fixed_theory_constants();
     const double r = constants.degrees_per_radian;
@@ -33,7 +34,7 @@ phase_instant find_phase(std::int32_t k, phase_index phase)
     double moon = 0.0;
     bool settled = false;
     while (result.evaluations < max_phase_evaluations) {
-        const longitudes at = sun_moon_longitudes(j, constants);
+        const longitudes at = evaluate(j, constants);
         ++result.evaluations;
         moon = at.moon;
         const double e = (at.moon - at.sun) * r;
@@ -50,6 +51,23 @@ phase_instant find_phase(std::int32_t k, phase_index phase)
     result.longitude = reduce_degrees(moon * r);
     result.found = settled && std::isfinite(result.julian_day) && std::isfinite(result.longitude);
     return result;
+}
+
+} // namespace
+
+phase_instant find_phase(std::int32_t k, phase_index phase)
+{
+    return search_phase(k, phase, [](double j, const theory_constants& constants) {
+        return sun_moon_longitudes(j, constants);
+    });
+}
+
+phase_instant find_phase(std::int32_t k, phase_index phase, theory_values& last)
+{
+    return search_phase(k, phase, [&last](double j, const theory_constants& constants) {
+        last = theory_values_at(j, constants);
+        return last.true_longitudes;
+    });
 }
 
 } // namespace ephemeris

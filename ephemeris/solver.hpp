@@ -1,6 +1,8 @@
 // The instant of the New Moon or the Full Moon of one lunation.
 #pragma once
 
+#include "theory.hpp"
+
 #include <cstdint>
 
 namespace ephemeris {
@@ -28,5 +30,12 @@ struct phase_instant {
 // from the last evaluation. When found is false, julian_day and longitude
 // hold whatever the last step gave and must not be used.
 phase_instant find_phase(std::int32_t k, phase_index phase);
+
+// As find_phase, the same instant to the last bit, and writes into last the
+// theory's values of its last evaluation, made within 1e-7 day of the
+// instant returned (before its last move), for the routines that need more
+// of Sun and Moon at the phase than the longitude. last is written even when
+// the instant is not found; it then means nothing.
+phase_instant find_phase(std::int32_t k, phase_index phase, theory_values& last);
 
 } // namespace ephemeris

@@ -10,10 +10,10 @@ namespace {
 
 constexpr std::string_view text_headers[column_count] = {
     "Goldstine", "Islamic",  "Hijri", "Brown", "Dynamical", "Phase", "Julian Day",
-    "Calendar",  "Date",     "Day",   "",      "Longitude"};
+    "Calendar",  "Date",     "Day",   "",      "Longitude", "Eclipse"};
 // Columns written flush left in text; the others stand flush right.
-constexpr bool left_aligned[column_count] = {false, false, true, false, false, true, false,
-                                             true,  false, true, false, false};
+constexpr bool left_aligned[column_count] = {false, false, true,  false, false, true, false,
+                                             true,  false, true, false, false, true};
 constexpr std::string_view column_gap = "  ";
 constexpr std::size_t longest_hijri_month = 13;  // "Dhu al-Hijjah"
 
@@ -83,6 +83,7 @@ void texts_of(const phase_row& row, const time_frame& frame, row_texts& t)
     add_cell(t, time_column,
              [&](text_buffer& b) { append_clock(b, time.hour, time.minute, time.tenths, frame.whole_minutes); });
     add_cell(t, longitude_column, [&](text_buffer& b) { append_decimal(b, row.longitude, 3); });
+    t.cells[eclipse_column] = ephemeris::eclipse_text(row.eclipse);
 }
 
 void append_padding(text_buffer& line, std::size_t n)
@@ -137,14 +138,15 @@ enum record_field : std::size_t {
     time_field,
     utc_offset_field,
     longitude_field,
+    eclipse_field,
     record_field_count
 };
 constexpr std::string_view record_keys[record_field_count] = {
     "goldstine", "islamic",  "hijri_year", "hijri_month", "brown", "dynamical",  "phase",
-    "julian_day", "calendar", "date",       "weekday",     "time",  "utc_offset", "longitude"};
+    "julian_day", "calendar", "date",       "weekday",     "time",  "utc_offset", "longitude", "eclipse"};
 // Fields that JSON writes as strings; the others are numbers.
-constexpr bool json_string[record_field_count] = {false, false, false, false, false, false, true,
-                                                  false, true,  true,  true,  true,  true,  false};
+constexpr bool json_string[record_field_count] = {false, false, false, false, false, false, true, false,
+                                                  true,  true,  true,  true,  true,  false, true};
 
 // Appends what comes before field f: a comma (none before the first in CSV,
 // an opening brace in JSON), and in JSON the key and a string's quote.
@@ -224,6 +226,12 @@ void put_record(output_stream& out, table_layout& layout, const phase_row& row)
                   [&](text_buffer& b) { append_clock(b, time.hour, time.minute, time.tenths, whole); });
         add_field(line, format, utc_offset_field, [&](text_buffer& b) { append_text(b, layout.offset.view()); });
         add_field(line, format, longitude_field, [&](text_buffer& b) { append_decimal(b, row.longitude, 3); });
+        const std::string_view eclipse = ephemeris::eclipse_text(row.eclipse);
+        if (eclipse.empty() && format == table_format::json) {
+            append_text(line, ",\"eclipse\":null");
+        } else {
+            add_field(line, format, eclipse_field, [&](text_buffer& b) { append_text(b, eclipse); });
+        }
     }
     if (format == table_format::json) {
         append_char(line, '}');
@@ -284,6 +292,7 @@ table_layout make_table_layout(table_format format, const time_frame& frame, con
     layout.widths[calendar_column] = std::max(layout.widths[calendar_column], std::string_view("Gregorian").size());
     layout.widths[time_column] = length_of([&](text_buffer& b) { append_time_header(b, frame); });
     layout.widths[longitude_column] = std::max(layout.widths[longitude_column], std::string_view("360.000").size());
+    layout.widths[eclipse_column] = std::max(layout.widths[eclipse_column], std::string_view("penumbral/partial").size());
     const std::int64_t last = std::int64_t{chosen.first} + static_cast<std::int64_t>(chosen.count) - 1;
     // A run that wraps past the end of 32 bits holds both ends of the range,
     // and so does any numbering that wraps within the run.

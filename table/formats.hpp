@@ -25,6 +25,7 @@ enum column : std::size_t {
     weekday_column,
     time_column,  // CSV and JSON: time, utc_offset
     longitude_column,
+    eclipse_column,
     column_count
 };
 

@@ -25,6 +25,7 @@ const char* const usage_text =
     "Options:\n"
     "  --count N             N lunations from the one of --date or --lunation G\n"
     "  --phase new|full|both which phases to list (default both)\n"
+    "  --eclipses            only the phases that show an eclipse (possible included)\n"
     "  --calendar auto|julian|gregorian\n"
     "                        calendar of dates typed and printed (default auto:\n"
     "                        Julian before the Gregorian reform of October 1582)\n"
@@ -44,6 +45,7 @@ const char* const usage_text =
     "  lunation-table --date 2000-01-06\n"
     "  lunation-table --year 1000 --phase full\n"
     "  lunation-table --lunation 37105 --count 12 --format csv\n"
+    "  lunation-table --year -567 --eclipses\n"
     "\n"
     "Exit status: 0 on success, 1 when the table could not be written, 2 for a\n"
     "wrong command line.\n";
@@ -77,6 +79,7 @@ struct typed_options {
     const char* offset = nullptr;
     const char* format = nullptr;
     bool babylon = false;
+    bool eclipses = false;
 };
 
 std::string quoted(std::string_view text)
@@ -254,17 +257,18 @@ bool take_option(int argc, const char* const* argv, int& i, typed_options& typed
         name = std::string(word.substr(0, equals));
         inline_value = argv[i] + equals + 1;
     }
-    if (name == "--help" || name == "-h" || name == "--version" || name == "--babylon") {
+    if (name == "--help" || name == "-h" || name == "--version" || name == "--babylon" || name == "--eclipses") {
         if (inline_value != nullptr) {
             error = "option " + name + " takes no argument";
             return false;
         }
-        if (name == "--babylon") {
-            if (typed.babylon) {
-                error = "option --babylon given twice";
+        if (name == "--babylon" || name == "--eclipses") {
+            bool& flag = name == "--babylon" ? typed.babylon : typed.eclipses;
+            if (flag) {
+                error = "option " + name + " given twice";
                 return false;
             }
-            typed.babylon = true;
+            flag = true;
         } else if (asked == request_kind::table) {
             asked = name == "--version" ? request_kind::version : request_kind::help;
         }
@@ -493,5 +497,6 @@ request_kind parse_arguments(int argc, const char* const* argv, table_request& r
     if (!make_frame(typed, request, error) || !make_selection(typed, request, error)) {
         return request_kind::usage_error;
     }
+    request.chosen.eclipses_only = typed.eclipses;
     return request_kind::table;
 }

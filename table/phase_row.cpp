@@ -2,6 +2,7 @@
 
 #include "lunation_numbers.hpp"
 
+#include "ephemeris/eclipse.hpp"
 #include "ephemeris/solver.hpp"
 
 namespace {
@@ -37,12 +38,15 @@ phase_row make_phase_row(std::int32_t goldstine, std::int32_t phase, const time_
     phase_row row{};
     row.names = names_of_lunation(goldstine);
     row.phase = phase;
-    const ephemeris::phase_instant instant = ephemeris::find_phase(row.names.dynamical, phase);
+    ephemeris::theory_values last{};
+    const ephemeris::phase_instant instant = ephemeris::find_phase(row.names.dynamical, phase, last);
     row.found = instant.found;
+    row.eclipse = ephemeris::eclipse_class::none;
     if (row.found) {
         row.julian_day = instant.julian_day;
         row.longitude = instant.longitude;
         row.time = local_time_of(instant.julian_day, frame);
+        row.eclipse = ephemeris::classify_syzygy(phase, last);
     }
     return row;
 }

@@ -3,6 +3,8 @@
 
 #include "local_time.hpp"
 
+#include "ephemeris/eclipse.hpp"
+
 #include <cstdint>
 
 struct lunation_names {
@@ -27,8 +29,10 @@ struct phase_row {
     double julian_day;    // the instant, UT
     double longitude;     // the Moon's ecliptic longitude, degrees in [0, 360)
     local_time time;      // the instant in the frame
+    ephemeris::eclipse_class eclipse;  // the eclipse at the phase; none when unsettled
 };
 
 // Given a Goldstine Lunation Number, a phase (0 or 1) and a frame, finds the
-// phase's instant and returns the row.
+// phase's instant and returns the row, with the eclipse classed from the
+// solver's last evaluation of the theory.
 phase_row make_phase_row(std::int32_t goldstine, std::int32_t phase, const time_frame& frame);

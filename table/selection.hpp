@@ -16,6 +16,7 @@ struct selection {
     double span_start;    // Julian Day, UT
     double span_end;      // Julian Day, UT
     phase_choice phases;
+    bool eclipses_only = false;  // only the phases that show an eclipse class, possible included
 };
 
 // Given an instant (Julian Day, UT, within the years -50000 to +50000, where
@@ -53,6 +54,9 @@ void for_each_row(const selection& chosen, const time_frame& frame, Emit&& emit)
                 if (row.julian_day < chosen.span_start) {
                     continue;
                 }
+            }
+            if (chosen.eclipses_only && row.eclipse == ephemeris::eclipse_class::none) {
+                continue;
             }
             emit(row);
         }

@@ -224,7 +224,9 @@ TEST(EclipsePromise, WhatAClassAdmits)
 
 // The promise, over every New and Full Moon of 1701 to 2200: each eclipse of
 // the reference table shows a class that contains its type, and a New or
-// Full Moon without one shows nothing or possible.
+// Full Moon without one shows nothing or possible. The table program
+// classifies from the solver's last evaluation instead of evaluating again
+// at the instant; both give the same class here.
 TEST(EclipsePromise, EveryEclipseOf1701To2200)
 {
     const auto catalogue = eclipses::read_catalogue(NASA_ECLIPSES);
@@ -233,19 +235,24 @@ TEST(EclipsePromise, EveryEclipseOf1701To2200)
     for (const auto& e : catalogue) {
         by_lunation[{e.phase, e.k}] = &e;
     }
-    int phases = 0, eclipses_seen = 0, missed = 0, wrong = 0, false_eclipses = 0, single = 0;
+    int phases = 0, eclipses_seen = 0, missed = 0, wrong = 0, false_eclipses = 0, single = 0, unshared = 0;
     std::ostringstream faults;
     const std::int32_t first_k = catalogue.front().k - 2;
     const std::int32_t last_k = catalogue.back().k + 2;
     for (std::int32_t k = first_k; k <= last_k; ++k) {
         for (ephemeris::phase_index phase = 0; phase <= 1; ++phase) {
-            const auto instant = ephemeris::find_phase(k, phase);
+            ephemeris::theory_values last{};
+            const auto instant = ephemeris::find_phase(k, phase, last);
             const std::int32_t year = ephemeris::jd_to_calendar(instant.julian_day, "AUTO").year;
             if (year < eclipses::first_year || year > eclipses::last_year) {
                 continue;
             }
             ++phases;
             const eclipse_class shown = ephemeris::classify_phase(phase, instant);
+            if (ephemeris::classify_syzygy(phase, last) != shown) {
+                ++unshared;
+                faults << "\n  k " << k << " phase " << phase << ": the last evaluation gives another class";
+            }
             const std::string text(ephemeris::eclipse_text(shown));
             const auto found = by_lunation.find({phase, k});
             if (found == by_lunation.end()) {
@@ -266,9 +273,10 @@ TEST(EclipsePromise, EveryEclipseOf1701To2200)
         }
     }
     EXPECT_EQ(eclipses_seen, 2390);
-    EXPECT_EQ(missed + wrong + false_eclipses, 0)
+    EXPECT_EQ(missed + wrong + false_eclipses + unshared, 0)
         << phases << " New and Full Moons, " << eclipses_seen << " eclipses: " << missed << " missed, " << wrong
-        << " with a wrong type, " << false_eclipses << " shown where there is none; " << single
+        << " with a wrong type, " << false_eclipses << " shown where there is none, " << unshared
+        << " classed otherwise from the last evaluation; " << single
         << " shown with one type" << faults.str();
 }
 

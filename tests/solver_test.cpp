@@ -65,6 +65,28 @@ TEST(FindPhase, LunationZeroToTheLastBit)
     EXPECT_EQ(find_phase(-37104, 0).julian_day, 1355847.5565647236);
 }
 
+// The search that keeps its last evaluation finds the same instants, to the
+// last bit, and the values it keeps are the theory's within 1e-7 day of them.
+TEST(FindPhase, KeepingTheLastEvaluationChangesNothing)
+{
+    for (std::int32_t k : {-1000000, -37104, -1, 0, 1, 12345, 1000000, INT32_MAX}) {
+        for (ephemeris::phase_index phase = 0; phase <= 1; ++phase) {
+            ephemeris::theory_values last{};
+            const auto plain = find_phase(k, phase);
+            const auto kept = find_phase(k, phase, last);
+            EXPECT_EQ(kept.found, plain.found) << k;
+            EXPECT_EQ(kept.evaluations, plain.evaluations) << k;
+            if (!plain.found) {
+                continue;
+            }
+            EXPECT_EQ(kept.julian_day, plain.julian_day) << k;
+            EXPECT_EQ(kept.longitude, plain.longitude) << k;
+            const auto at_instant = ephemeris::theory_values_at(plain.julian_day, ephemeris::fixed_theory_constants());
+            EXPECT_NEAR(last.moon_argument_of_latitude, at_instant.moon_argument_of_latitude, 1e-7) << k;
+        }
+    }
+}
+
 // At a New Moon the Moon stands at the Sun's longitude, at a Full Moon
 // opposite it, to the 1.2e-6 degree that the last move allows.
 TEST(FindPhase, MoonMeetsOrOpposesTheSun)

@@ -33,7 +33,11 @@ class Tables : public testing::TestWithParam<table_case> {};
 // weekdays counted from Julian Day 0, a Monday; lunation 2^31 - 1, which does
 // not settle, and its successor, which wraps to -2^31; the year -567 in
 // Babylon time (UT + 3h) to the minute, in the Julian calendar; 1999-08-11
-// 11:11.1 UT, the New Moon of that day's total solar eclipse.
+// 11:11.1 UT, the New Moon of that day's total solar eclipse; and the
+// eclipses of 1999 to 2002, every one in NASA's catalogue with the type that
+// the catalogue gives (the penumbral eclipse of 1999-01-31 shows as
+// penumbral/partial, the annular one of 2002-06-10 as annular/total), and no
+// other New or Full Moon of those years.
 TEST_P(Tables, MatchTheirGoldenFiles)
 {
     const auto& c = GetParam();
@@ -53,7 +57,8 @@ INSTANTIATE_TEST_SUITE_P(
                     table_case{"--lunation 37105 --count 2", "lunation-37105.txt"},
                     table_case{"--lunation 37105..37106 --format text", "lunation-37105.txt"},
                     table_case{"--year -567 --babylon", "babylon-568-bc.txt"},
-                    table_case{"--lunation 37100..37101 --format json", "lunations-37100-37101.jsonl"}));
+                    table_case{"--lunation 37100..37101 --format json", "lunations-37100-37101.jsonl"},
+                    table_case{"--from 1999-01-01 --to 2002-12-31 --eclipses --format csv", "eclipses-1999-2002.csv"}));
 
 // The first lunation that a command line gives: its first CSV row's number.
 std::string first_lunation(std::string_view arguments)
@@ -91,7 +96,31 @@ TEST(Spans, YearsAndRangesHoldEveryPhaseOfTheirDays)
               std::string::npos);
     EXPECT_EQ(run_table(split_arguments("--from 2000-01-05 --to 2000-01-05 --format csv")).output,
               "goldstine,islamic,hijri_year,hijri_month,brown,dynamical,phase,julian_day,calendar,date,weekday,time,"
-              "utc_offset,longitude\n");
+              "utc_offset,longitude,eclipse\n");
+}
+
+// The eclipse column beside every phase, in each format: the total lunar
+// eclipse of 2000-01-21, none at the New Moon before it; and --eclipses keeps
+// the phases that show one, in the order of their instants.
+TEST(Eclipses, AColumnInEveryFormatAndAFilter)
+{
+    const table_result text = run_table(split_arguments("--lunation 37105"));
+    EXPECT_NE(text.output.find("Longitude  Eclipse\n"), std::string::npos) << text.output;
+    EXPECT_NE(text.output.find("120.448  total\n"), std::string::npos) << text.output;
+    EXPECT_NE(text.output.find("285.742\n"), std::string::npos) << text.output;
+    const table_result json = run_table(split_arguments("--lunation 37105 --format json"));
+    EXPECT_NE(json.output.find("\"longitude\":285.742,\"eclipse\":null}\n"), std::string::npos);
+    EXPECT_NE(json.output.find("\"longitude\":120.448,\"eclipse\":\"total\"}\n"), std::string::npos);
+    const table_result only = run_table(split_arguments("--lunation 37105 --count 12 --eclipses --phase full --format csv"));
+    EXPECT_EQ(only.status, 0);
+    const std::string rows = only.output.substr(only.output.find('\n') + 1);
+    EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 2) << rows;  // 21 January and 16 July 2000, both total
+    EXPECT_TRUE(rows.starts_with("37105,")) << rows;
+    EXPECT_NE(rows.find(",2000-07-16,Sun,"), std::string::npos) << rows;
+    EXPECT_EQ(rows.find(",new,"), std::string::npos) << rows;
+    // Nothing outside the reach of the solver shows an eclipse.
+    const table_result far = run_table(split_arguments("--lunation 2147483600..2147483647 --eclipses --format csv"));
+    EXPECT_EQ(std::count(far.output.begin(), far.output.end(), '\n'), 1);
 }
 
 // A long table leaves in many writes; its last row is the one that the last
@@ -175,6 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "--babylon sets the calendar (Julian): it does not go with --calendar"},
         refusal_case{"--year", "option --year needs an argument"},
         refusal_case{"--babylon=yes --year 1", "option --babylon takes no argument"},
+        refusal_case{"--year 1 --eclipses --eclipses", "option --eclipses given twice"},
         refusal_case{"--years 2000", "unknown option: --years"},
         refusal_case{"-y 2000", "unknown option: -y"},
         refusal_case{"2000", "unexpected argument: '2000'"}));
