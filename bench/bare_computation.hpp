@@ -33,6 +33,30 @@ inline double bare_computation(std::int32_t first_lunation, std::int64_t lunatio
     return elapsed;
 }
 
+// As bare_computation, and classes the eclipse at each phase from the
+// solver's last evaluation, as the table program does.
+inline double bare_computation_with_eclipses(std::int32_t first_lunation, std::int64_t lunations)
+{
+    constexpr std::int32_t dynamical_offset = 37105;
+    const auto start = std::chrono::steady_clock::now();
+    double checksum = 0.0;
+    for (std::int64_t i = 0; i < lunations; ++i) {
+        const auto k = static_cast<std::int32_t>(first_lunation + i - dynamical_offset);
+        for (ephemeris::phase_index phase = 0; phase <= 1; ++phase) {
+            ephemeris::theory_values last{};
+            const auto instant = ephemeris::find_phase(k, phase, last);
+            const auto date = ephemeris::jd_to_calendar(instant.julian_day, "AUTO");
+            const auto eclipse = ephemeris::classify_syzygy(phase, last);
+            checksum += date.day + instant.longitude + date.year + date.month + static_cast<int>(eclipse);
+        }
+    }
+    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (checksum == 0.0) {
+        std::puts("");
+    }
+    return elapsed;
+}
+
 inline double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());

@@ -1,7 +1,8 @@
 // The table program's speed and memory: lunation-table --lunation
 // -1000000..1000000 --format csv into /dev/null, beside the bare computation
-// of the same phases (find_phase and jd_to_calendar, no output), rounds
-// taken in turn in one run. Prints phases per second for both, their ratio,
+// of the same phases (find_phase and jd_to_calendar, no output; and that
+// with the eclipse class of each phase, which the table also shows), rounds
+// taken in turn in one run. Prints phases per second for each, the ratios,
 // and the peak resident memory of the whole run beside that of a run of a
 // thousand lunations (equal when rows are streamed and nothing is held).
 #include "bare_computation.hpp"
@@ -57,22 +58,28 @@ int main()
     const std::string range = std::to_string(first_lunation) + ".." + std::to_string(last_lunation);
     std::vector<double> program_times;
     std::vector<double> bare_times;
+    std::vector<double> eclipse_times;
     long peak = 0;
     for (int round = 0; round < 3; ++round) {
         const program_figures figures = run_table(range);
         program_times.push_back(figures.seconds);
         peak = std::max(peak, figures.peak_kilobytes);
         bare_times.push_back(bare_computation(first_lunation, std::int64_t{last_lunation} - first_lunation + 1));
+        eclipse_times.push_back(
+            bare_computation_with_eclipses(first_lunation, std::int64_t{last_lunation} - first_lunation + 1));
     }
     const long small_peak = run_table("0..999").peak_kilobytes;
 
     const double phases = 2.0 * (static_cast<double>(last_lunation) - first_lunation + 1);
     const double program_rate = phases / median(program_times);
     const double bare_rate = phases / median(bare_times);
+    const double eclipse_rate = phases / median(eclipse_times);
     std::printf("phases:            %.0f\n", phases);
     std::printf("lunation-table:    %.0f phases/s (median of 3)\n", program_rate);
     std::printf("bare computation:  %.0f phases/s (median of 3)\n", bare_rate);
-    std::printf("ratio:             %.3f\n", program_rate / bare_rate);
+    std::printf("with eclipses:     %.0f phases/s (median of 3)\n", eclipse_rate);
+    std::printf("ratio:             %.3f (to the bare computation), %.3f (to it with eclipses)\n",
+                program_rate / bare_rate, program_rate / eclipse_rate);
     std::printf("peak memory:       %ld KiB (a run of 1,000 lunations: %ld KiB)\n", peak, small_peak);
     return 0;
 }

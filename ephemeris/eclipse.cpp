@@ -62,16 +62,28 @@ constexpr double solar_partial_margin = 0.015;
 constexpr double solar_umbral_margin = 0.012;
 constexpr double solar_size_margin = 0.001;
 
-// Far from the Moon's nodes no eclipse can be: where |sin u| is above this
-// (u more than 30 degrees from a node), asin(sin i sin u) is above 2.57
-// degrees and the latitude, with the terms above (0.31 degree at most in
-// all), above 2.2 degrees, beyond every limit (at most about 1.63 degrees
-// with its margin). The classification then needs nothing more.
-constexpr double far_from_node_sine = 0.5;
+// Far from the Moon's nodes no eclipse can be: where u is more than 24
+// degrees from a node, asin(sin i sin u) is above 2.09 degrees and the
+// latitude, less the terms above (0.31 degree at most in all) and seen along
+// the Moon's path (a factor of 0.995 at least), above 1.77 degrees, beyond
+// every limit (at most about 1.63 degrees with its margin). The
+// classification then needs nothing more.
+constexpr double far_from_node_degrees = 24.0;
 
 double radians(double degrees)
 {
     return degrees / fixed_theory_constants().degrees_per_radian;
+}
+
+// Given u (radians, any range), tells whether it lies more than
+// far_from_node_degrees from both nodes (0 and 180 degrees).
+bool far_from_nodes(double argument_of_latitude)
+{
+    const double r = fixed_theory_constants().degrees_per_radian;
+    const double degrees = argument_of_latitude * r;
+    const double half_turns = degrees / 180.0;
+    const double from_node = std::fabs(degrees - 180.0 * std::round(half_turns));  // [0, 90]
+    return from_node > far_from_node_degrees;
 }
 
 // Where a value stands against a limit: surely inside, surely outside, or
@@ -272,7 +284,7 @@ eclipse_limits eclipse_limits_at(phase_index phase, const syzygy_geometry& g)
 
 eclipse_class classify_syzygy(phase_index phase, const theory_values& at)
 {
-    if (std::fabs(std::sin(at.moon_argument_of_latitude)) > far_from_node_sine) {
+    if (far_from_nodes(at.moon_argument_of_latitude)) {
         return eclipse_class::none;
     }
     const syzygy_geometry g = syzygy_geometry_at(at);

@@ -12,27 +12,6 @@ constexpr std::string_view hijri_month_names[12] = {
     "Muharram", "Safar",   "Rabi I",  "Rabi II", "Jumada I",     "Jumada II",
     "Rajab",    "Shaban",  "Ramadan", "Shawwal", "Dhu al-Qadah", "Dhu al-Hijjah"};
 
-constexpr std::uint64_t powers_of_ten[20] = {1ULL,
-                                             10ULL,
-                                             100ULL,
-                                             1000ULL,
-                                             10000ULL,
-                                             100000ULL,
-                                             1000000ULL,
-                                             10000000ULL,
-                                             100000000ULL,
-                                             1000000000ULL,
-                                             10000000000ULL,
-                                             100000000000ULL,
-                                             1000000000000ULL,
-                                             10000000000000ULL,
-                                             100000000000000ULL,
-                                             1000000000000000ULL,
-                                             10000000000000000ULL,
-                                             100000000000000000ULL,
-                                             1000000000000000000ULL,
-                                             10000000000000000000ULL};
-
 // "00" to "99", for writing two digits at a time.
 constexpr char digit_pairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
@@ -93,6 +72,27 @@ void append_integer(text_buffer& line, std::int64_t value)
     put_padded(line, value < 0 ? 0 - bits : bits, 1);
 }
 
+// Splits scaled into the whole part and the decimals' digits of a value
+// scaled by 10^decimals (decimals 0 to 6). Each case divides by a constant,
+// which compiles to a multiplication.
+void split_scaled(std::uint64_t scaled, int decimals, std::uint64_t& whole, std::uint64_t& fraction)
+{
+    switch (decimals) {
+    case 1: whole = scaled / 10; break;
+    case 2: whole = scaled / 100; break;
+    case 3: whole = scaled / 1000; break;
+    case 4: whole = scaled / 10000; break;
+    case 5: whole = scaled / 100000; break;
+    case 6: whole = scaled / 1000000; break;
+    default: whole = scaled; break;
+    }
+    std::uint64_t unit = 1;
+    for (int d = 0; d < decimals; ++d) {
+        unit *= 10;
+    }
+    fraction = scaled - whole * unit;
+}
+
 void append_decimal(text_buffer& line, double value, int decimals)
 {
     std::uint64_t scaled = 0;
@@ -102,11 +102,13 @@ void append_decimal(text_buffer& line, double value, int decimals)
     if (value < 0 && scaled != 0) {
         append_char(line, '-');
     }
-    const std::uint64_t unit = powers_of_ten[decimals];
-    put_padded(line, scaled / unit, 1);
+    std::uint64_t whole = 0;
+    std::uint64_t fraction = 0;
+    split_scaled(scaled, decimals, whole, fraction);
+    put_padded(line, whole, 1);
     if (decimals > 0) {
         append_char(line, '.');
-        put_padded(line, scaled % unit, static_cast<std::size_t>(decimals));
+        put_padded(line, fraction, static_cast<std::size_t>(decimals));
     }
 }
 
