@@ -39,8 +39,9 @@ console_port process_console_port();
 void use_console_port(const console_port& port);
 
 // Installs the interrupt handling (SIGINT control-C, SIGQUIT control-BREAK,
-// SIGHUP menu-CLOSE), ignores SIGPIPE so that a closed pipe is a failed
-// write, and masks the floating-point exceptions. Writes nothing.
+// SIGHUP menu-CLOSE), ignores SIGPIPE and SIGXFSZ so that a closed pipe or
+// a file-size limit is a failed write, and masks the floating-point
+// exceptions. Writes nothing.
 void console_startup();
 
 // Writes the text as one list-directed record: a blank, the text, CR LF, in

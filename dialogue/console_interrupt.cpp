@@ -73,10 +73,12 @@ void console_startup()
     sigaction(SIGQUIT, &action, nullptr);
     sigaction(SIGHUP, &action, nullptr);
 
+    // A closed pipe and a file-size limit make the write fail instead.
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     sigaction(SIGPIPE, &ignore, nullptr);
+    sigaction(SIGXFSZ, &ignore, nullptr);
 
     std::fenv_t environment;
     std::feholdexcept(&environment);

@@ -136,6 +136,7 @@ struct write_failure_case {
     const char* name;
     output_target output;
     std::string_view system_text;
+    std::size_t output_size;  // bytes that reach the output
 };
 
 void PrintTo(const write_failure_case& c, std::ostream* os)
@@ -145,25 +146,31 @@ void PrintTo(const write_failure_case& c, std::ostream* os)
 
 class ProgramWriteFailure : public testing::TestWithParam<write_failure_case> {};
 
-// The system's own text, then number 38; never a silent death by SIGPIPE.
+// The system's own text, then number 38; never a silent death by SIGPIPE
+// or SIGXFSZ. What reached the output is the start of the session.
 TEST_P(ProgramWriteFailure, EndsWithTheSystemTextAndNumber38)
 {
     const auto& c = GetParam();
+    const auto reference = run_with_input("37105\nq\n");
     program_run run;
     run.input = "37105\nq\n";
     run.output = c.output;
+    run.file_size_limit = 1024;
     const auto result = run_lunation(run);
     EXPECT_EQ(result.killed_by, 0);
     EXPECT_EQ(result.diagnostics, "lunation: " + std::string(c.system_text) +
                                       "\nlunation: severe (38): error during write, unit 6, file CONOUT$\n");
     EXPECT_EQ(result.status, 38);
+    EXPECT_EQ(result.output, reference.output.substr(0, c.output_size));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Output, ProgramWriteFailure,
-    testing::Values(write_failure_case{"FullDevice", output_target::device_full, "No space left on device"},
-                    write_failure_case{"Closed", output_target::closed, "Bad file descriptor"},
-                    write_failure_case{"PipeWithoutReader", output_target::gone_reader, "Broken pipe"}));
+    testing::Values(write_failure_case{"FullDevice", output_target::device_full, "No space left on device", 0},
+                    write_failure_case{"Closed", output_target::closed, "Bad file descriptor", 0},
+                    write_failure_case{"PipeWithoutReader", output_target::gone_reader, "Broken pipe", 0},
+                    // The system takes the record that crosses the limit in part.
+                    write_failure_case{"FileSizeLimit", output_target::limited_file, "File too large", 1024}));
 
 TEST(Program, DirectoryAsInputIsAFailedRead)
 {
