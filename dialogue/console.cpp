@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <poll.h>
 #include <unistd.h>
 
 namespace {
@@ -17,21 +18,42 @@ constexpr std::size_t list_piece = list_line_width - 1;
 constexpr std::size_t formatted_buffer = 133;
 constexpr std::string_view diagnostic_tag = "lunation";
 
+// True after a read or write that would have blocked on a stream in
+// non-blocking mode; then waits until the stream is ready for events
+// (POLLIN or POLLOUT), or fails, or a signal arrives.
+bool waited_for_stream(long result, int descriptor, short events)
+{
+    if (result >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
+        return false;
+    }
+    pollfd stream{descriptor, events, 0};
+    ::poll(&stream, 1, -1);
+    return true;
+}
+
 long read_standard_input(void*, char* buffer, std::size_t size)
 {
-    return static_cast<long>(::read(STDIN_FILENO, buffer, size));
+    long count = 0;
+    do {
+        count = static_cast<long>(::read(STDIN_FILENO, buffer, size));
+    } while (waited_for_stream(count, STDIN_FILENO, POLLIN));
+    return count;
 }
 
 long write_standard_output(const char* bytes, std::size_t size)
 {
-    return static_cast<long>(::write(STDOUT_FILENO, bytes, size));
+    long count = 0;
+    do {
+        count = static_cast<long>(::write(STDOUT_FILENO, bytes, size));
+    } while (waited_for_stream(count, STDOUT_FILENO, POLLOUT));
+    return count;
 }
 
 void write_standard_error(const char* bytes, std::size_t size)
 {
     while (size > 0) {
         const ssize_t written = ::write(STDERR_FILENO, bytes, size);
-        if (written < 0 && errno == EINTR) {
+        if ((written < 0 && errno == EINTR) || waited_for_stream(written, STDERR_FILENO, POLLOUT)) {
             continue;
         }
         if (written <= 0) {

@@ -31,7 +31,8 @@ struct console_port {
     void* input_context;                                               // for read_input
 };
 
-// The process's own streams, closing and exit.
+// The process's own streams, closing and exit. A stream in non-blocking
+// mode that would block is waited for (poll), not taken for a failure.
 console_port process_console_port();
 
 // Puts the console layer on the given port, with both units closed and no

@@ -82,6 +82,35 @@ TEST(Fault, InterruptWhileWritingEndsCleanly)
     EXPECT_EQ(result.output, reference.output.substr(0, result.output.size()));
 }
 
+// A stream in non-blocking mode that is not ready is waited for, not taken
+// for a failed read or write: the reader of the output pauses until the
+// program has filled the pipe; the input comes only after the first prompt.
+TEST(Fault, NonBlockingStreamsAreWaitedFor)
+{
+    const std::string input = "37105\n" + steps(20000) + "q\n";
+    const auto reference = run_plain(input);
+    ASSERT_EQ(reference.status, 0);
+
+    program_run slow_reader;
+    slow_reader.input = input;
+    slow_reader.nonblocking_output = true;
+    slow_reader.signals = {signal_step{0, {}, 100000, 0ms, 0ms, true}};
+    const auto written = run_lunation(slow_reader);
+    EXPECT_EQ(written.diagnostics, "");
+    EXPECT_EQ(written.status, 0);
+    EXPECT_EQ(written.output.size(), reference.output.size());
+    EXPECT_TRUE(written.output == reference.output);
+
+    program_run late_writer;
+    late_writer.nonblocking_input = true;
+    late_writer.signals = {signal_step{0, " Give Goldstine Lunation Number: \r\n", 0, 0ms, 0ms, true}};
+    late_writer.input_after_signals = "37105\nn\nq\n";
+    const auto read = run_lunation(late_writer);
+    EXPECT_EQ(read.diagnostics, "");
+    EXPECT_EQ(read.status, 0);
+    EXPECT_EQ(read.output, run_plain("37105\nn\nq\n").output);
+}
+
 TEST(Fault, SuspendAndResumeWhileWaitingForInput)
 {
     const auto reference = run_plain("37105\nn\nq\n");
