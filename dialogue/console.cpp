@@ -175,6 +175,7 @@ void use_console_port(const console_port& replacement)
         console_units.open[index] = 0;
         console_units.busy[index] = 0;
     }
+    console_units.ending = 0;
 }
 
 void write_list_record(std::string_view text)
@@ -225,6 +226,7 @@ void read_list_char(char& item)
 
 void report_io_error(int error_number, int unit, int os_error)
 {
+    console_units.ending = 1;
     char line[256];
     std::size_t length = 0;
     if (os_error != 0) {
@@ -254,6 +256,7 @@ void report_io_error(int error_number, int unit, int os_error)
 
 void console_shutdown()
 {
+    console_units.ending = 1;
     close_units();
     end_process(0);
 }

@@ -60,13 +60,17 @@ void read_list_char(char& item);
 
 // Writes the diagnostic of the error number (after the operating system's
 // text for os_error when that is not 0), closes the units and ends the
-// process with the low 8 bits of the condition code as its status.
+// process with the low 8 bits of the condition code as its status; from its
+// start on, a console interrupt changes nothing.
 [[noreturn]] void report_io_error(int error_number, int unit, int os_error);
 
 // Writes the interrupt diagnostic, closes the units that are not in the
 // middle of a read or write, and ends the process (status 130, 1 or 2).
+// Once a diagnostic or the shut-down has begun it does nothing and returns:
+// one diagnostic a run, and the status of the end that came first.
 // Async-signal-safe.
-[[noreturn]] void on_console_interrupt(console_event event);
+void on_console_interrupt(console_event event);
 
-// Closes both units and ends the process with status 0.
+// Closes both units and ends the process with status 0; from its start on,
+// a console interrupt changes nothing.
 [[noreturn]] void console_shutdown();

@@ -6,7 +6,7 @@
 #include <csignal>
 #include <unistd.h>
 
-console_unit_flags console_units = {{0, 0}, {0, 0}};
+console_unit_flags console_units = {{0, 0}, {0, 0}, 0};
 
 namespace {
 
@@ -41,6 +41,10 @@ extern "C" void handle_console_signal(int signal_number)
 
 void on_console_interrupt(console_event event)
 {
+    if (console_units.ending != 0) {
+        return;  // the end that came first stands
+    }
+    console_units.ending = 1;
     const interrupt_exit& chosen = exit_of(event);
     const char* bytes = chosen.diagnostic.data();
     std::size_t size = chosen.diagnostic.size();

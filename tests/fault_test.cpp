@@ -111,6 +111,39 @@ TEST(Fault, NonBlockingStreamsAreWaitedFor)
     EXPECT_EQ(read.output, run_plain("37105\nn\nq\n").output);
 }
 
+struct ending_case {
+    const char* name;
+    std::string_view input;
+    std::string diagnostics;
+    int status;
+};
+
+void PrintTo(const ending_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class InterruptWhileEnding : public testing::TestWithParam<ending_case> {};
+
+// The standard error is a full pipe, so the program waits inside its
+// diagnostic when control-C comes: the first end stands, with its one line.
+TEST_P(InterruptWhileEnding, ChangesNothing)
+{
+    const auto& c = GetParam();
+    program_run run;
+    run.input = c.input;
+    run.error_stream_full = true;
+    run.signals = {signal_step{SIGINT, " Give Goldstine Lunation Number: \r\n", 0, 0ms, 0ms, true}};
+    const auto result = run_lunation(run);
+    EXPECT_EQ(result.diagnostics, c.diagnostics);
+    EXPECT_EQ(result.status, c.status);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Diagnostics, InterruptWhileEnding,
+    testing::Values(ending_case{"SyntaxError", "abc\n", syntax_error, 59},
+                    ending_case{"EndOfInput", "", "lunation: severe (24): end-of-file during read, unit 5, file CONIN$\n", 24}));
+
 TEST(Fault, SuspendAndResumeWhileWaitingForInput)
 {
     const auto reference = run_plain("37105\nn\nq\n");

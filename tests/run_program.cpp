@@ -237,9 +237,11 @@ program_result run_lunation(const program_run& run)
         }
         pollfd fds[3];
         nfds_t count = 0;
+        // A full error stream stays full until every signal is sent.
+        const bool error_held = run.error_stream_full && next_step < run.signals.size();
         if (!awaiting_sleep) {
             if (output_pipe[0] >= 0) fds[count++] = {output_pipe[0], POLLIN, 0};
-            if (error_pipe[0] >= 0) fds[count++] = {error_pipe[0], POLLIN, 0};
+            if (error_pipe[0] >= 0 && !error_held) fds[count++] = {error_pipe[0], POLLIN, 0};
         }
         if (to_child >= 0 && !pending.empty()) fds[count++] = {to_child, POLLOUT, 0};
         ::poll(fds, count, awaiting_sleep ? 1 : 10);

@@ -44,7 +44,8 @@ struct program_run {
     bool keep_input_open = false;  // the input pipe stays open after the bytes
     bool nonblocking_input = false;   // standard input a pipe in non-blocking mode
     bool nonblocking_output = false;  // standard output a pipe in non-blocking mode
-    bool error_stream_full = false;   // standard error a pipe that starts full (the filler is not collected)
+    bool error_stream_full = false;   // standard error a pipe that starts full, read once every signal is sent
+                                      // (the filler is not collected)
     std::size_t file_size_limit = 0;  // bytes, for output_target::limited_file
     std::chrono::milliseconds time_limit{60000};  // a watchdog against hangs, not a measure
     std::size_t address_space_limit = 0;  // bytes of virtual memory, when not 0
