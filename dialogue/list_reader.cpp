@@ -345,8 +345,7 @@ int read_char_value(input_unit& unit, char& item)
             return condition_syntax_error;
         }
     }
-    if (length > 0) {
-        item = c;
-    }
+    // Empty only when it starts with byte 0: a blank, as for ''.
+    item = length == 0 ? ' ' : c;
     return 0;
 }

@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
         char_case{"2*'n'\n", stored, 'n'},
         char_case{"p", stored, 'p'},
         char_case{"\n\n n\n", stored, 'n'},
-        char_case{std::string_view("\0n\n", 3), stored, '#'},
+        char_case{std::string_view("\0n\n", 3), stored, ' '},
         // Null values and the slash keep the item.
         char_case{",\n", stored, '#'},
         char_case{" , 7\n", stored, '#'},

@@ -125,6 +125,15 @@ INSTANTIATE_TEST_SUITE_P(
                      diagnostic_24, 24,
                      report_end_37105}));
 
+// A line that starts with byte 0 is a blank answer, not accepted: the
+// navigation prompt comes again, and the last step is not repeated.
+TEST(Program, AnswerStartingWithByteZeroIsABlank)
+{
+    const auto result = run_with_input(std::string_view("0\nn\n\0n\nq\n", 10));
+    EXPECT_EQ(result.output, run_with_input("0\nn\nx\nq\n").output);
+    EXPECT_EQ(result.status, 0);
+}
+
 TEST(Program, UnterminatedLastAnswerIsUsed)
 {
     const auto result = run_with_input("37105\nq");
