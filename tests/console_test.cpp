@@ -47,6 +47,35 @@ TEST(FormattedRecord, FirstCharacterIsPrintedAsItIs)
     EXPECT_EQ(run.output, "1page\r\n0double\r\n+over\r\n$prompt\r\n blank\r\n" + std::string(300, 'w') + "\r\n");
 }
 
+// The record is built in a buffer of 133 characters, and in a larger one
+// when the line outgrows it.
+TEST(FormattedRecord, LinesAroundTheBufferSizeGoOutWhole)
+{
+    const auto run = run_console([] {
+        write_formatted_record(std::string(133, 'a'));
+        write_formatted_record(std::string(134, 'b'));
+        write_formatted_record(std::string(135, 'c'));
+    });
+    EXPECT_EQ(run.output, std::string(133, 'a') + "\r\n" + std::string(134, 'b') + "\r\n" +
+                              std::string(135, 'c') + "\r\n");
+}
+
+// A write that takes no byte is a failed write, not a loop.
+TEST(ConsoleWrites, WriteTakingNothingIsNumber38)
+{
+    session_faults faults;
+    faults.output_ends_at_call = 1;
+    const auto run = run_console([] {
+        write_list_record("one");
+        write_list_record("two");
+    }, {}, faults);
+    EXPECT_EQ(run.output, " one\r\n");
+    EXPECT_EQ(run.diagnostics, "lunation: Input/output error\n"
+                               "lunation: severe (38): error during write, unit 6, file CONOUT$\n");
+    EXPECT_EQ(run.status, 38);
+    EXPECT_EQ(run.closed_units, "6");
+}
+
 TEST(ConsoleReads, ConditionsEndTheProcessWithTheirDiagnostic)
 {
     const auto syntax = run_console([] {
@@ -67,6 +96,46 @@ TEST(ConsoleReads, ConditionsEndTheProcessWithTheirDiagnostic)
     EXPECT_EQ(read.output, " n12\r\n");
     EXPECT_EQ(read.status, 0);
     EXPECT_FALSE(read.ended_by_console);
+}
+
+// Control-C while a read waits: the diagnostic of 200, the input unit (busy)
+// left open, status 130.
+TEST(ConsoleInterrupt, WhileReadingClosesTheUnitsNotBusy)
+{
+    session_faults faults;
+    faults.interrupt_while_reading = true;
+    const auto run = run_console([] {
+        write_list_record("prompt");
+        std::int32_t item = 0;
+        read_list_integer(item);
+    }, "5\n", faults);
+    EXPECT_EQ(run.diagnostics, "lunation: error (200): program aborting due to control-C event\n");
+    EXPECT_EQ(run.status, 130);
+    EXPECT_EQ(run.closed_units, "6");
+}
+
+// Once the process has begun to end, an interrupt changes nothing: after a
+// diagnostic has begun, and during the shut-down after the last answer.
+TEST(ConsoleInterrupt, WhileEndingChangesNothing)
+{
+    session_faults faults;
+    faults.interrupt_while_ending = true;
+    const auto syntax = run_console([] {
+        std::int32_t item = 0;
+        read_list_integer(item);
+    }, "abc\n", faults);
+    EXPECT_EQ(syntax.diagnostics, "lunation: severe (59): list-directed I/O syntax error, unit 5, file CONIN$\n");
+    EXPECT_EQ(syntax.status, 59);
+    EXPECT_EQ(syntax.closed_units, "5");
+
+    const auto quit = run_console([] {
+        write_list_record("last");
+        char answer = 0;
+        read_list_char(answer);
+    }, "q\n", faults);
+    EXPECT_EQ(quit.diagnostics, "");
+    EXPECT_EQ(quit.status, 0);
+    EXPECT_EQ(quit.closed_units, "56");
 }
 
 } // namespace

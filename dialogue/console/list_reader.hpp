@@ -7,10 +7,6 @@
 
 #include <cstdint>
 
-// Condition numbers raised by the value syntax, beside those of input_unit.hpp.
-constexpr int condition_syntax_error = 59;
-constexpr int condition_conversion_error = 64;
-
 // Longest quoted or unquoted character value, in characters.
 constexpr std::size_t character_value_limit = 2049;
 
