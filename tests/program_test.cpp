@@ -57,12 +57,12 @@ TEST(Program, NavigationMatchesItsTranscript)
     EXPECT_EQ(result.status, 0);
 }
 
-TEST(Program, ThirtyTwoBitEndsGiveCompleteReportsQuickly)
+// How long these reports take is measured in bench/program_bench.
+TEST(Program, ThirtyTwoBitEndsGiveCompleteReports)
 {
     const auto result = run_with_input("2147483647\nn\nq\n");
     EXPECT_EQ(result.output, read_golden("ends.txt"));
     EXPECT_EQ(result.status, 0);
-    EXPECT_LT(result.elapsed.count(), 2.0);
 }
 
 struct failure_case {
@@ -94,6 +94,9 @@ constexpr std::string_view number_prompt_line = " Give Goldstine Lunation Number
 constexpr std::string_view navigation_prompt_line =
     " Give 'p', 'n' or 'a' for the previous, next or another lunation ('q' to quit): \r\n";
 
+const std::string syntax_error_59 = "lunation: severe (59): list-directed I/O syntax error, unit 5, file CONIN$\n";
+const std::string over_long_answer = "37105\n" + std::string(2050, 'q') + "\n";
+
 constexpr std::string_view report_end_37105 =
     " Full Moon: 21 Jan  2000    4h 40.8m (UT)   Ecliptic long.: 120.448 degr.\r\n  \r\n"
     " Give 'p', 'n' or 'a' for the previous, next or another lunation ('q' to quit): \r\n";
@@ -103,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         failure_case{"EndOfInputAtNumber", "\n\n", diagnostic_24, 24, number_prompt_line},
         failure_case{"EndOfInputAtNavigation", "37105\n", diagnostic_24, 24, navigation_prompt_line},
+        // One character more than a character value holds.
+        failure_case{"OverLongAnswer", over_long_answer, syntax_error_59, 59, navigation_prompt_line},
         failure_case{"EndOfInputInsideQuote", "37105\n'n\n\n", diagnostic_24, 24, navigation_prompt_line},
         failure_case{"ByteTwentySix", "\x1a\n37105\n", diagnostic_24, 24, number_prompt_line},
         failure_case{"SyntaxError", "37105x\n",
@@ -193,36 +198,48 @@ TEST(Program, DirectoryAsInputIsAFailedRead)
 }
 
 struct interrupt_case {
+    const char* name;
     int signal_number;
+    std::string_view input;       // typed, and the input left open
+    std::string_view prompt_line; // the prompt at which the program waits
     std::string_view diagnostics;
     int status;
 };
 
 void PrintTo(const interrupt_case& c, std::ostream* os)
 {
-    *os << "signal " << c.signal_number;
+    *os << c.name;
 }
 
 class ProgramInterrupt : public testing::TestWithParam<interrupt_case> {};
 
-// Sent while the program waits at the number prompt. Control-C ends with
+// Sent while the program waits for input at a prompt. Control-C ends with
 // 130, not with the success status 0.
 TEST_P(ProgramInterrupt, EndsWithEventDiagnostic)
 {
     const auto& c = GetParam();
     program_run run;
+    run.input = c.input;
     run.keep_input_open = true;
-    run.signals = {signal_step{c.signal_number, number_prompt_line}};
+    run.signals = {signal_step{c.signal_number, c.prompt_line, 0, true}};
     const auto result = run_lunation(run);
-    EXPECT_EQ(result.output, opening);
+    EXPECT_TRUE(result.output.ends_with(c.prompt_line));
+    if (c.input.empty()) {
+        EXPECT_EQ(result.output, opening);
+    }
     EXPECT_EQ(result.diagnostics, c.diagnostics);
     EXPECT_EQ(result.status, c.status);
 }
 
+constexpr std::string_view control_c = "lunation: error (200): program aborting due to control-C event\n";
+
 INSTANTIATE_TEST_SUITE_P(
     Events, ProgramInterrupt,
-    testing::Values(interrupt_case{SIGINT, "lunation: error (200): program aborting due to control-C event\n", 130},
-                    interrupt_case{SIGQUIT, "lunation: error (200): program aborting due to control-BREAK event\n", 1},
-                    interrupt_case{SIGHUP, "lunation: error (200): program aborting due to menu-CLOSE event\n", 2}));
+    testing::Values(interrupt_case{"ControlC", SIGINT, "", number_prompt_line, control_c, 130},
+                    interrupt_case{"ControlBreak", SIGQUIT, "", number_prompt_line,
+                                   "lunation: error (200): program aborting due to control-BREAK event\n", 1},
+                    interrupt_case{"MenuClose", SIGHUP, "", number_prompt_line,
+                                   "lunation: error (200): program aborting due to menu-CLOSE event\n", 2},
+                    interrupt_case{"ControlCAtNavigation", SIGINT, "37105\n", navigation_prompt_line, control_c, 130}));
 
 } // namespace

@@ -11,7 +11,6 @@
 #include <sys/resource.h>
 #include <algorithm>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -103,6 +102,13 @@ char program_state(pid_t child)
         return 'Z';
     }
     return text[close + 2];
+}
+
+// Bytes written into a pipe and not yet read from it.
+int unread_bytes(int pipe_end)
+{
+    int count = 0;
+    return ::ioctl(pipe_end, FIONREAD, &count) == 0 ? count : -1;
 }
 
 // Fills the pipe through its writing end until it takes no more; returns
@@ -197,7 +203,7 @@ program_result run_lunation(const program_run& run)
     std::string_view pending = run.input;
     std::size_t next_step = 0;
     bool later_input_given = run.input_after_signals.empty();
-    const bool keep_open = run.keep_input_open || !later_input_given;
+    const bool keep_open = run.keep_input_open || run.measure_memory || !later_input_given;
     if (pending.empty() && !keep_open) {
         ::close(to_child);
         to_child = -1;
@@ -216,9 +222,6 @@ program_result run_lunation(const program_run& run)
         }
         if (!awaiting_sleep && next_step < run.signals.size() && step_due(run.signals[next_step], result.output)) {
             const signal_step& step = run.signals[next_step++];
-            if (!step.when_asleep) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(50) + step.stop_reading_before);
-            }
             if (step.signal_number != 0) {
                 ::kill(child, step.signal_number);
             }
@@ -226,14 +229,17 @@ program_result run_lunation(const program_run& run)
                 int stop_status = 0;
                 result.stopped = ::waitpid(child, &stop_status, WUNTRACED) == child && WIFSTOPPED(stop_status);
             }
-            std::this_thread::sleep_for(step.hold);
         }
         if (!later_input_given && next_step == run.signals.size() && pending.empty() && to_child >= 0) {
             pending = run.input_after_signals;
             later_input_given = true;
         }
-        if (run.measure_memory) {
-            result.peak_kilobytes = std::max(result.peak_kilobytes, program_peak_kilobytes(child));
+        if (run.measure_memory && to_child >= 0 && pending.empty() && later_input_given &&
+            unread_bytes(to_child) == 0 && program_state(child) == 'S') {
+            // All input used and waiting for more: the high-water mark is final.
+            result.peak_kilobytes = program_peak_kilobytes(child);
+            ::close(to_child);
+            to_child = -1;
         }
         pollfd fds[3];
         nfds_t count = 0;
@@ -251,7 +257,7 @@ program_result run_lunation(const program_run& run)
                 const ssize_t n = ::write(to_child, pending.data(), pending.size());
                 if (n > 0) pending.remove_prefix(static_cast<std::size_t>(n));
                 if (n < 0 && errno != EAGAIN && errno != EINTR) pending = {};
-                if (pending.empty() && later_input_given && !run.keep_input_open) {
+                if (pending.empty() && later_input_given && !run.keep_input_open && !run.measure_memory) {
                     ::close(to_child);
                     to_child = -1;
                 }
@@ -276,7 +282,6 @@ program_result run_lunation(const program_run& run)
     if (error_pipe[0] >= 0) ::close(error_pipe[0]);
     int wait_status = 0;
     ::waitpid(child, &wait_status, 0);
-    result.elapsed = std::chrono::steady_clock::now() - start;
     if (output_file >= 0) {
         result.output = file_contents(output_file);
         ::close(output_file);

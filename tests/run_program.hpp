@@ -30,8 +30,6 @@ struct signal_step {
     int signal_number;
     std::string_view wait_for;
     std::size_t min_output = 0;
-    std::chrono::milliseconds stop_reading_before{0};  // let the output pipe fill first
-    std::chrono::milliseconds hold{0};
     bool when_asleep = false;
 };
 
@@ -49,7 +47,9 @@ struct program_run {
     std::size_t file_size_limit = 0;  // bytes, for output_target::limited_file
     std::chrono::milliseconds time_limit{60000};  // a watchdog against hangs, not a measure
     std::size_t address_space_limit = 0;  // bytes of virtual memory, when not 0
-    bool measure_memory = false;          // sample the program's peak resident memory
+    // Peak resident memory, taken once the program has used all its input and
+    // sleeps waiting for more; the input is closed after that.
+    bool measure_memory = false;
 };
 
 struct program_result {
@@ -59,8 +59,7 @@ struct program_result {
     int killed_by = 0;        // the signal that ended it, if any
     bool timed_out = false;
     bool stopped = false;     // a stop signal did stop it
-    long peak_kilobytes = 0;  // with measure_memory: peak resident memory, as last seen while it ran
-    std::chrono::duration<double> elapsed{};
+    long peak_kilobytes = 0;  // with measure_memory: peak resident memory (VmHWM)
 };
 
 program_result run_lunation(const program_run& run);
