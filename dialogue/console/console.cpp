@@ -1,3 +1,5 @@
+// Output records, list-directed reads, the diagnostic of a failed read or
+// write, and the shut-down, all through the console port.
 #include "console.hpp"
 
 #include "conditions.hpp"

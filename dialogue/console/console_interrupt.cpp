@@ -1,3 +1,5 @@
+// Console interrupts (the host's signals mapped onto the three events) and
+// the start-up that installs their handling.
 #include "console.hpp"
 
 #include "conditions.hpp"
