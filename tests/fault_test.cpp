@@ -1,5 +1,6 @@
 // The built program under faults: signals while it writes and while it
 // ends, streams in non-blocking mode, suspension and resumption.
+#include "golden.hpp"
 #include "run_program.hpp"
 
 #include <gtest/gtest.h>
@@ -108,6 +109,7 @@ TEST_P(InterruptWhileEnding, ChangesNothing)
     run.error_stream_full = true;
     run.signals = {signal_step{SIGINT, number_prompt_line, 0, true}};
     const auto result = run_lunation(run);
+    EXPECT_EQ(result.output, read_golden("opening.txt"));
     EXPECT_EQ(result.diagnostics, c.diagnostics);
     EXPECT_EQ(result.status, c.status);
 }
