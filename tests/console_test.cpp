@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -63,12 +64,10 @@ TEST(FormattedRecord, LinesAroundTheBufferSizeGoOutWhole)
 // A write that takes no byte is a failed write, not a loop.
 TEST(ConsoleWrites, WriteTakingNothingIsNumber38)
 {
-    session_faults faults;
-    faults.output_ends_at_call = 1;
     const auto run = run_console([] {
         write_list_record("one");
         write_list_record("two");
-    }, {}, faults);
+    }, {}, {.output_ends_at_call = 1});
     EXPECT_EQ(run.output, " one\r\n");
     EXPECT_EQ(run.diagnostics, "lunation: Input/output error\n"
                                "lunation: severe (38): error during write, unit 6, file CONOUT$\n");
@@ -98,44 +97,45 @@ TEST(ConsoleReads, ConditionsEndTheProcessWithTheirDiagnostic)
     EXPECT_FALSE(read.ended_by_console);
 }
 
-// Control-C while a read waits: the diagnostic of 200, the input unit (busy)
-// left open, status 130.
-TEST(ConsoleInterrupt, WhileReadingClosesTheUnitsNotBusy)
-{
+struct interrupt_case {
+    const char* name;
     session_faults faults;
-    faults.interrupt_while_reading = true;
+    std::string_view typed;
+    std::string_view diagnostics;
+    int status;
+    std::string_view closed_units;
+};
+
+void PrintTo(const interrupt_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ConsoleInterrupt : public testing::TestWithParam<interrupt_case> {};
+
+// Control-C while a read waits: the diagnostic of 200, the input unit (busy)
+// left open, status 130. Once the process has begun to end, an interrupt
+// changes nothing: after a diagnostic has begun, and during the shut-down.
+TEST_P(ConsoleInterrupt, EndsTheProcessUnlessItIsEnding)
+{
+    const auto& c = GetParam();
     const auto run = run_console([] {
         write_list_record("prompt");
-        std::int32_t item = 0;
-        read_list_integer(item);
-    }, "5\n", faults);
-    EXPECT_EQ(run.diagnostics, "lunation: error (200): program aborting due to control-C event\n");
-    EXPECT_EQ(run.status, 130);
-    EXPECT_EQ(run.closed_units, "6");
-}
-
-// Once the process has begun to end, an interrupt changes nothing: after a
-// diagnostic has begun, and during the shut-down after the last answer.
-TEST(ConsoleInterrupt, WhileEndingChangesNothing)
-{
-    session_faults faults;
-    faults.interrupt_while_ending = true;
-    const auto syntax = run_console([] {
-        std::int32_t item = 0;
-        read_list_integer(item);
-    }, "abc\n", faults);
-    EXPECT_EQ(syntax.diagnostics, "lunation: severe (59): list-directed I/O syntax error, unit 5, file CONIN$\n");
-    EXPECT_EQ(syntax.status, 59);
-    EXPECT_EQ(syntax.closed_units, "5");
-
-    const auto quit = run_console([] {
-        write_list_record("last");
         char answer = 0;
         read_list_char(answer);
-    }, "q\n", faults);
-    EXPECT_EQ(quit.diagnostics, "");
-    EXPECT_EQ(quit.status, 0);
-    EXPECT_EQ(quit.closed_units, "56");
+    }, c.typed, c.faults);
+    EXPECT_EQ(run.diagnostics, c.diagnostics);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.closed_units, c.closed_units);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, ConsoleInterrupt,
+    testing::Values(
+        interrupt_case{"WhileReading", {.interrupt_while_reading = true}, "5\n",
+                       "lunation: error (200): program aborting due to control-C event\n", 130, "6"},
+        interrupt_case{"AfterADiagnosticHasBegun", {.interrupt_while_ending = true}, "*\n",
+                       "lunation: severe (59): list-directed I/O syntax error, unit 5, file CONIN$\n", 59, "56"},
+        interrupt_case{"DuringTheShutDown", {.interrupt_while_ending = true}, "q\n", "", 0, "56"}));
 
 } // namespace

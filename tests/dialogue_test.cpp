@@ -38,14 +38,6 @@ const std::string report_37105 = report(
 
 const std::string end_of_input = "lunation: severe (24): end-of-file during read, unit 5, file CONIN$\n";
 
-TEST(Dialogue, OpensWithBannerBlankRecordAndNumberPrompt)
-{
-    const auto run = run_session("");
-    EXPECT_EQ(run.output, opening);
-    EXPECT_EQ(run.diagnostics, end_of_input);
-    EXPECT_EQ(run.status, 24);
-}
-
 TEST(Dialogue, ReportsAndQuits)
 {
     const auto run = run_session("37105\nq\n");

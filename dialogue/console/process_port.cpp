@@ -10,43 +10,39 @@
 
 namespace {
 
-// True after a read or write that would have blocked on a stream in
-// non-blocking mode; then waits until the stream is ready for events
-// (POLLIN or POLLOUT), or fails, or a signal arrives.
-bool waited_for_stream(long result, int descriptor, short events)
+// Runs one read or write (transfer, as read(2) or write(2)) on the stream,
+// and again after waiting (poll, for events POLLIN or POLLOUT) whenever the
+// stream is in non-blocking mode and not ready. Returns its result.
+template <typename Transfer>
+long when_ready(int descriptor, short events, Transfer transfer)
 {
-    if (result >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
-        return false;
+    for (;;) {
+        const long count = transfer();
+        if (count >= 0 || (errno != EAGAIN && errno != EWOULDBLOCK)) {
+            return count;
+        }
+        pollfd stream{descriptor, events, 0};
+        ::poll(&stream, 1, -1);
     }
-    pollfd stream{descriptor, events, 0};
-    ::poll(&stream, 1, -1);
-    return true;
 }
 
 long read_standard_input(void*, char* buffer, std::size_t size)
 {
-    long count = 0;
-    do {
-        count = static_cast<long>(::read(STDIN_FILENO, buffer, size));
-    } while (waited_for_stream(count, STDIN_FILENO, POLLIN));
-    return count;
+    return when_ready(STDIN_FILENO, POLLIN, [&] { return static_cast<long>(::read(STDIN_FILENO, buffer, size)); });
 }
 
 long write_standard_output(void*, const char* bytes, std::size_t size)
 {
-    long count = 0;
-    do {
-        count = static_cast<long>(::write(STDOUT_FILENO, bytes, size));
-    } while (waited_for_stream(count, STDOUT_FILENO, POLLOUT));
-    return count;
+    return when_ready(STDOUT_FILENO, POLLOUT, [&] { return static_cast<long>(::write(STDOUT_FILENO, bytes, size)); });
 }
 
 // Writes the whole text, as far as the stream takes it.
 void write_standard_error(void*, const char* bytes, std::size_t size)
 {
     while (size > 0) {
-        const ssize_t written = ::write(STDERR_FILENO, bytes, size);
-        if ((written < 0 && errno == EINTR) || waited_for_stream(written, STDERR_FILENO, POLLOUT)) {
+        const long written =
+            when_ready(STDERR_FILENO, POLLOUT, [&] { return static_cast<long>(::write(STDERR_FILENO, bytes, size)); });
+        if (written < 0 && errno == EINTR) {
             continue;
         }
         if (written <= 0) {
