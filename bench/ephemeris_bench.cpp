@@ -1,6 +1,7 @@
 // Cost of one evaluation of the theory and of one phase instant, and the
 // solver's own overhead: ns per find_phase over (mean evaluations x ns per
-// sun_moon_longitudes). Every benchmark counts the allocations in its loop.
+// sun_moon_longitudes); the two phases of a report far out, at the solver's
+// bound. Every benchmark counts the allocations in its loop.
 #include "allocation_counter.hpp"
 
 #include "ephemeris/ephemeris.hpp"
@@ -67,6 +68,21 @@ void BM_classify_phase(benchmark::State& state)
     count_allocations(state, before);
 }
 BENCHMARK(BM_classify_phase)->Arg(0)->Arg(1)->ArgName("phase");
+
+// Far beyond the theory's range (k near the top of the 32-bit range), where
+// the solver stops at its bound: one lunation report's two phases.
+void BM_find_phase_far_out(benchmark::State& state)
+{
+    const std::size_t before = allocations_so_far();
+    std::int32_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(ephemeris::find_phase(INT32_MAX - i, 0));
+        benchmark::DoNotOptimize(ephemeris::find_phase(INT32_MAX - i, 1));
+        i = (i + 1) % 20;
+    }
+    count_allocations(state, before);
+}
+BENCHMARK(BM_find_phase_far_out);
 
 void BM_jd_to_calendar(benchmark::State& state)
 {

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -47,6 +48,33 @@ TEST(FormattedRecord, FirstCharacterIsPrintedAsItIs)
     EXPECT_EQ(run.output, "1page\r\n0double\r\n+over\r\n$prompt\r\n blank\r\n" + std::string(300, 'w') + "\r\n");
 }
 
+// The record is built in a buffer of 133 characters, and in a larger one
+// when the line outgrows it.
+TEST(FormattedRecord, LinesAroundTheBufferSizeGoOutWhole)
+{
+    const auto run = run_console([] {
+        write_formatted_record(std::string(133, 'a'));
+        write_formatted_record(std::string(134, 'b'));
+        write_formatted_record(std::string(135, 'c'));
+    });
+    EXPECT_EQ(run.output, std::string(133, 'a') + "\r\n" + std::string(134, 'b') + "\r\n" +
+                              std::string(135, 'c') + "\r\n");
+}
+
+// A write that takes no byte is a failed write, not a loop.
+TEST(ConsoleWrites, WriteTakingNothingIsNumber38)
+{
+    const auto run = run_console([] {
+        write_list_record("one");
+        write_list_record("two");
+    }, {}, {.output_ends_at_call = 1});
+    EXPECT_EQ(run.output, " one\r\n");
+    EXPECT_EQ(run.diagnostics, "lunation: Input/output error\n"
+                               "lunation: severe (38): error during write, unit 6, file CONOUT$\n");
+    EXPECT_EQ(run.status, 38);
+    EXPECT_EQ(run.closed_units, "6");
+}
+
 TEST(ConsoleReads, ConditionsEndTheProcessWithTheirDiagnostic)
 {
     const auto syntax = run_console([] {
@@ -68,5 +96,46 @@ TEST(ConsoleReads, ConditionsEndTheProcessWithTheirDiagnostic)
     EXPECT_EQ(read.status, 0);
     EXPECT_FALSE(read.ended_by_console);
 }
+
+struct interrupt_case {
+    const char* name;
+    session_faults faults;
+    std::string_view typed;
+    std::string_view diagnostics;
+    int status;
+    std::string_view closed_units;
+};
+
+void PrintTo(const interrupt_case& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ConsoleInterrupt : public testing::TestWithParam<interrupt_case> {};
+
+// Control-C while a read waits: the diagnostic of 200, the input unit (busy)
+// left open, status 130. Once the process has begun to end, an interrupt
+// changes nothing: after a diagnostic has begun, and during the shut-down.
+TEST_P(ConsoleInterrupt, EndsTheProcessUnlessItIsEnding)
+{
+    const auto& c = GetParam();
+    const auto run = run_console([] {
+        write_list_record("prompt");
+        char answer = 0;
+        read_list_char(answer);
+    }, c.typed, c.faults);
+    EXPECT_EQ(run.diagnostics, c.diagnostics);
+    EXPECT_EQ(run.status, c.status);
+    EXPECT_EQ(run.closed_units, c.closed_units);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, ConsoleInterrupt,
+    testing::Values(
+        interrupt_case{"WhileReading", {.interrupt_while_reading = true}, "5\n",
+                       "lunation: error (200): program aborting due to control-C event\n", 130, "6"},
+        interrupt_case{"AfterADiagnosticHasBegun", {.interrupt_while_ending = true}, "*\n",
+                       "lunation: severe (59): list-directed I/O syntax error, unit 5, file CONIN$\n", 59, "56"},
+        interrupt_case{"DuringTheShutDown", {.interrupt_while_ending = true}, "q\n", "", 0, "56"}));
 
 } // namespace

@@ -20,23 +20,8 @@ const std::string number_prompt = list_line("Give Goldstine Lunation Number: ");
 const std::string navigation_prompt =
     list_line("Give 'p', 'n' or 'a' for the previous, next or another lunation ('q' to quit): ");
 
-std::string banner()
-{
-    const std::string border(56, '*');
-    const std::string empty = "*" + std::string(54, ' ') + "*";
-    std::string text;
-    for (const std::string& row :
-         {border, empty, std::string("* This program evaluates the time of New and Full Moon *"),
-          std::string("* according to the algorithms given in H.H. Goldstine, *"),
-          std::string("* New and Full Moons, 1001 B.C. to A.D. 1651 (American *"),
-          std::string("* Philosophical Society, Philadelphia, 1973 [= Memoirs *"),
-          std::string("* of the American Philosophical Society, nr. 94]).     *"), empty,
-          std::string("*              lunation - New and Full Moon calculator *"), empty, border}) {
-        EXPECT_EQ(row.size(), 56u);
-        text += list_line(row);
-    }
-    return text;
-}
+// The banner, a blank record and the number prompt.
+const std::string opening = read_golden("opening.txt");
 
 // Lines of one report: blank, the two number lines, blank, the two phase
 // lines, blank.
@@ -53,19 +38,10 @@ const std::string report_37105 = report(
 
 const std::string end_of_input = "lunation: severe (24): end-of-file during read, unit 5, file CONIN$\n";
 
-TEST(Dialogue, OpensWithBannerBlankRecordAndNumberPrompt)
-{
-    const auto run = run_session("");
-    EXPECT_EQ(run.output, banner() + blank + number_prompt);
-    EXPECT_EQ(read_golden("opening.txt"), run.output);
-    EXPECT_EQ(run.diagnostics, end_of_input);
-    EXPECT_EQ(run.status, 24);
-}
-
 TEST(Dialogue, ReportsAndQuits)
 {
     const auto run = run_session("37105\nq\n");
-    EXPECT_EQ(run.output, banner() + blank + number_prompt + report_37105 + navigation_prompt);
+    EXPECT_EQ(run.output, opening + report_37105 + navigation_prompt);
     EXPECT_EQ(run.diagnostics, "");
     EXPECT_EQ(run.status, 0);
     EXPECT_FALSE(run.ended_by_console);
@@ -74,7 +50,7 @@ TEST(Dialogue, ReportsAndQuits)
 TEST(Dialogue, UnacceptedAnswersRepeatTheNavigationPromptAlone)
 {
     const auto run = run_session("37105\nx\n1\n?\n  \nQ\n");
-    EXPECT_EQ(run.output, banner() + blank + number_prompt + report_37105 + navigation_prompt +
+    EXPECT_EQ(run.output, opening + report_37105 + navigation_prompt +
                               navigation_prompt + navigation_prompt + navigation_prompt);
     EXPECT_EQ(run.status, 0);
 }
@@ -85,9 +61,9 @@ TEST(Dialogue, UnacceptedAnswersRepeatTheNavigationPromptAlone)
 TEST(Dialogue, ReadsWithoutValueKeepTheLastOne)
 {
     const auto first = run_session(",\n/\nq\n");
-    const std::string report_0 = first.output.substr((banner() + blank + number_prompt).size(), report_37105.size());
+    const std::string report_0 = first.output.substr(opening.size(), report_37105.size());
     EXPECT_NE(report_0.find("Goldstine Lunation Number =      0"), std::string::npos);
-    EXPECT_EQ(first.output, banner() + blank + number_prompt + report_0 + navigation_prompt + navigation_prompt);
+    EXPECT_EQ(first.output, opening + report_0 + navigation_prompt + navigation_prompt);
 
     // After n, a line holding only a comma steps once more.
     const auto again = run_session("37104\nn\n,\nq\n");
@@ -96,7 +72,7 @@ TEST(Dialogue, ReadsWithoutValueKeepTheLastOne)
     EXPECT_NE(again.output.find("Goldstine Lunation Number =  37106", at_37105), std::string::npos);
 
     const auto another = run_session("37105\na\n3*\n'x\n'\nq\n");
-    EXPECT_EQ(another.output, banner() + blank + number_prompt + report_37105 + navigation_prompt + blank +
+    EXPECT_EQ(another.output, opening + report_37105 + navigation_prompt + blank +
                                   number_prompt + report_37105 + navigation_prompt + navigation_prompt);
 }
 
@@ -130,7 +106,7 @@ TEST(Dialogue, ShortAndInterruptedWritesGiveTheSameSession)
 TEST(Dialogue, EndOfInputAtTheNavigationPrompt)
 {
     const auto run = run_session("37105\n");
-    EXPECT_EQ(run.output, banner() + blank + number_prompt + report_37105 + navigation_prompt);
+    EXPECT_EQ(run.output, opening + report_37105 + navigation_prompt);
     EXPECT_EQ(run.diagnostics, end_of_input);
     EXPECT_EQ(run.status, 24);
     EXPECT_TRUE(run.ended_by_console);

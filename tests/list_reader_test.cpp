@@ -9,6 +9,8 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -199,7 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
         char_case{"2*'n'\n", stored, 'n'},
         char_case{"p", stored, 'p'},
         char_case{"\n\n n\n", stored, 'n'},
-        char_case{std::string_view("\0n\n", 3), stored, '#'},
+        char_case{std::string_view("\0n\n", 3), stored, ' '},
         // Null values and the slash keep the item.
         char_case{",\n", stored, '#'},
         char_case{" , 7\n", stored, '#'},
@@ -245,43 +247,82 @@ TEST(CharacterValueLimit, HoldsAt2049AndRaisesAt2050)
     EXPECT_EQ(condition, stored);
 }
 
-// Each read starts with the next line; what is left of the last is dropped.
-TEST(ReadSequence, EveryReadStartsWithTheNextLine)
+// A sequence of reads on one input: 'i' reads the integer item, 'c' the
+// character item; each gives its condition and the item after it.
+struct sequence_case {
+    const char* name;
+    std::string typed;
+    std::string reads;
+    std::vector<std::pair<int, std::int32_t>> outcomes;
+};
+
+void PrintTo(const sequence_case& c, std::ostream* os)
 {
-    const std::string typed = "25000 99\n'a\nb' c\nn\n\n  -4\n";
-    typed_input input{typed, 3};
-    input_unit unit = make_input_unit(read_typed_piece, &input);
-    std::int32_t number = 0;
-    char answer = 0;
-    EXPECT_EQ(read_integer_value(unit, number), 0);
-    EXPECT_EQ(number, 25000);
-    EXPECT_EQ(read_char_value(unit, answer), 0);
-    EXPECT_EQ(answer, 'a');
-    EXPECT_EQ(read_char_value(unit, answer), 0);
-    EXPECT_EQ(answer, 'n');
-    EXPECT_EQ(read_integer_value(unit, number), 0);
-    EXPECT_EQ(number, -4);
-    EXPECT_EQ(read_integer_value(unit, number), 24);
-    EXPECT_EQ(read_integer_value(unit, number), 24);
-    release_input(unit);
+    *os << c.name;
 }
 
-// A line far longer than the first buffer is read whole.
-TEST(ReadSequence, LongLinesGrowTheBuffer)
+std::string repeated(std::string_view line, std::size_t count)
 {
-    const std::string typed = std::string(1 << 20, ' ') + "31\n" + "x " + std::string(70000, 'y') + "\n4\n";
-    typed_input input{typed, 65536};
-    input_unit unit = make_input_unit(read_typed_piece, &input);
-    std::int32_t number = 0;
-    char answer = 0;
-    EXPECT_EQ(read_integer_value(unit, number), 0);
-    EXPECT_EQ(number, 31);
-    EXPECT_EQ(read_char_value(unit, answer), 0);
-    EXPECT_EQ(answer, 'x');
-    EXPECT_EQ(read_integer_value(unit, number), 0);
-    EXPECT_EQ(number, 4);
-    release_input(unit);
+    std::string text;
+    for (std::size_t i = 0; i < count; ++i) {
+        text += line;
+    }
+    return text;
 }
+
+class ReadSequence : public testing::TestWithParam<sequence_case> {};
+
+// The same reads, whatever the size of the pieces in which the input comes:
+// whole, one byte at a time, three at a time, and a byte short of the first
+// buffer (8192 bytes).
+TEST_P(ReadSequence, GivesTheSameOutcomesInAnyPieces)
+{
+    const auto& c = GetParam();
+    for (std::size_t piece : {std::size_t{1} << 16, std::size_t{1}, std::size_t{3}, std::size_t{8191}}) {
+        typed_input input{c.typed, piece};
+        input_unit unit = make_input_unit(read_typed_piece, &input);
+        std::int32_t number = 0;
+        char answer = 0;
+        std::vector<std::pair<int, std::int32_t>> outcomes;
+        for (char kind : c.reads) {
+            const int condition = kind == 'i' ? read_integer_value(unit, number) : read_char_value(unit, answer);
+            outcomes.emplace_back(condition, kind == 'i' ? number : answer);
+        }
+        release_input(unit);
+        EXPECT_EQ(outcomes, c.outcomes) << "piece " << piece;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ReadSequence,
+    testing::Values(
+        // Each read starts with the next line; what is left of the last is dropped.
+        sequence_case{"EveryReadStartsWithTheNextLine", "25000 99\n'a\nb' c\nn\n\n  -4\n", "iccii",
+                      {{0, 25000}, {0, 'a'}, {0, 'n'}, {0, -4}, {24, -4}}},
+        // Lines far longer than the first buffer are read whole.
+        sequence_case{"LongLinesGrowTheBuffer",
+                      std::string(1 << 20, ' ') + "31\n" + "x " + std::string(70000, 'y') + "\n4\n", "ici",
+                      {{0, 31}, {0, 'x'}, {0, 4}}},
+        // A line that runs past the end of the buffer after an earlier line
+        // was used: the unused bytes move to the front. Byte 8191, the last
+        // of the buffer, is the 4 of 12345.
+        sequence_case{"LineAcrossTheBufferEnd",
+                      std::string(100, ' ') + "1\n" + std::string(8085, ' ') + "12345\n3\n", "iiii",
+                      {{0, 1}, {0, 12345}, {0, 3}, {24, 3}}},
+        // Moved to the front and still too long: then the buffer doubles.
+        sequence_case{"LongerLineAcrossTheBufferEnd",
+                      std::string(100, ' ') + "1\n" + std::string(20000, ' ') + "2\n3\n", "iii",
+                      {{0, 1}, {0, 2}, {0, 3}}},
+        // Short lines; the c of cd is byte 8191, the last of the buffer.
+        sequence_case{"ShortLinesAcrossTheBufferEnd", "xyz\n" + repeated("ab\n", 2729) + "cd\nef\n",
+                      std::string(2732, 'c'),
+                      [] {
+                          std::vector<std::pair<int, std::int32_t>> outcomes(2731, {0, 'a'});
+                          outcomes.front().second = 'x';
+                          outcomes.back().second = 'c';
+                          outcomes.emplace_back(0, 'e');
+                          return outcomes;
+                      }()}));
 
 long fail_reading(void*, char*, std::size_t)
 {
@@ -301,7 +342,7 @@ long interrupted_once(void* context, char* buffer, std::size_t size)
     return static_cast<long>(typed.size());
 }
 
-TEST(ReadSequence, FailedReadKeepsTheSystemErrorAndInterruptionsAreRetried)
+TEST(ReadSource, FailedReadKeepsTheSystemErrorAndInterruptionsAreRetried)
 {
     input_unit failing = make_input_unit(fail_reading, nullptr);
     std::int32_t number = 0;

@@ -50,20 +50,23 @@ TEST(Load, LineBeyondAvailableMemoryIsInsufficientVirtualMemory)
     EXPECT_TRUE(result.output.ends_with(" Give Goldstine Lunation Number: \r\n"));
 }
 
+// The peak is the program's high-water mark, read once it has used all
+// its answers and waits for more; then its input ends.
 TEST(Load, MemoryDoesNotGrowWithTheNumberOfAnswers)
 {
 #ifdef LUNATION_SANITIZED
     GTEST_SKIP() << "resident memory under the sanitizers says nothing of the program";
 #endif
     auto peak = [](std::size_t count) {
-        const std::string input = "37105\n" + answers(count) + "q\n";
+        const std::string input = "37105\n" + answers(count);
         program_run run;
         run.input = input;
         run.output = output_target::null_device;
         run.measure_memory = true;
         const auto result = run_lunation(run);
-        EXPECT_EQ(result.status, 0);
-        EXPECT_EQ(result.diagnostics, "");
+        EXPECT_EQ(result.status, 24);
+        EXPECT_EQ(result.diagnostics, "lunation: severe (24): end-of-file during read, unit 5, file CONIN$\n");
+        EXPECT_GT(result.peak_kilobytes, 0);
         return result.peak_kilobytes;
     };
     const long at_100k = peak(100000);
@@ -71,8 +74,10 @@ TEST(Load, MemoryDoesNotGrowWithTheNumberOfAnswers)
     RecordProperty("peak_kib_100000", static_cast<int>(at_100k));
     RecordProperty("peak_kib_1000000", static_cast<int>(at_1m));
     std::printf("peak resident memory: %ld KiB at 100,000 answers, %ld KiB at 1,000,000\n", at_100k, at_1m);
-    // Ten times the answers may not cost even a quarter of a mebibyte more.
-    EXPECT_LT(at_1m - at_100k, 256);
+    // 900,000 answers more may not cost a mebibyte more: not even one byte
+    // an answer, while the kernel's count of resident pages varies by some
+    // 100 KiB from run to run.
+    EXPECT_LT(at_1m - at_100k, 1024);
 }
 
 } // namespace

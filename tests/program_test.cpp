@@ -57,12 +57,12 @@ TEST(Program, NavigationMatchesItsTranscript)
     EXPECT_EQ(result.status, 0);
 }
 
-TEST(Program, ThirtyTwoBitEndsGiveCompleteReportsQuickly)
+// How long these reports take is measured in bench/program_bench.
+TEST(Program, ThirtyTwoBitEndsGiveCompleteReports)
 {
     const auto result = run_with_input("2147483647\nn\nq\n");
     EXPECT_EQ(result.output, read_golden("ends.txt"));
     EXPECT_EQ(result.status, 0);
-    EXPECT_LT(result.elapsed.count(), 2.0);
 }
 
 struct failure_case {
@@ -94,6 +94,9 @@ constexpr std::string_view number_prompt_line = " Give Goldstine Lunation Number
 constexpr std::string_view navigation_prompt_line =
     " Give 'p', 'n' or 'a' for the previous, next or another lunation ('q' to quit): \r\n";
 
+const std::string syntax_error_59 = "lunation: severe (59): list-directed I/O syntax error, unit 5, file CONIN$\n";
+const std::string over_long_answer = "37105\n" + std::string(2050, 'q') + "\n";
+
 constexpr std::string_view report_end_37105 =
     " Full Moon: 21 Jan  2000    4h 40.8m (UT)   Ecliptic long.: 120.448 degr.\r\n  \r\n"
     " Give 'p', 'n' or 'a' for the previous, next or another lunation ('q' to quit): \r\n";
@@ -103,6 +106,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         failure_case{"EndOfInputAtNumber", "\n\n", diagnostic_24, 24, number_prompt_line},
         failure_case{"EndOfInputAtNavigation", "37105\n", diagnostic_24, 24, navigation_prompt_line},
+        // One character more than a character value holds.
+        failure_case{"OverLongAnswer", over_long_answer, syntax_error_59, 59, navigation_prompt_line},
         failure_case{"EndOfInputInsideQuote", "37105\n'n\n\n", diagnostic_24, 24, navigation_prompt_line},
         failure_case{"ByteTwentySix", "\x1a\n37105\n", diagnostic_24, 24, number_prompt_line},
         failure_case{"SyntaxError", "37105x\n",
@@ -129,6 +134,15 @@ INSTANTIATE_TEST_SUITE_P(
                      diagnostic_24, 24,
                      report_end_37105}));
 
+// A line that starts with byte 0 is a blank answer, not accepted: the
+// navigation prompt comes again, and the last step is not repeated.
+TEST(Program, AnswerStartingWithByteZeroIsABlank)
+{
+    const auto result = run_with_input(std::string_view("0\nn\n\0n\nq\n", 10));
+    EXPECT_EQ(result.output, run_with_input("0\nn\nx\nq\n").output);
+    EXPECT_EQ(result.status, 0);
+}
+
 TEST(Program, UnterminatedLastAnswerIsUsed)
 {
     const auto result = run_with_input("37105\nq");
@@ -140,6 +154,7 @@ struct write_failure_case {
     const char* name;
     output_target output;
     std::string_view system_text;
+    std::size_t output_size;  // bytes that reach the output
 };
 
 void PrintTo(const write_failure_case& c, std::ostream* os)
@@ -149,25 +164,31 @@ void PrintTo(const write_failure_case& c, std::ostream* os)
 
 class ProgramWriteFailure : public testing::TestWithParam<write_failure_case> {};
 
-// The system's own text, then number 38; never a silent death by SIGPIPE.
+// The system's own text, then number 38; never a silent death by SIGPIPE
+// or SIGXFSZ. What reached the output is the start of the session.
 TEST_P(ProgramWriteFailure, EndsWithTheSystemTextAndNumber38)
 {
     const auto& c = GetParam();
+    const auto reference = run_with_input("37105\nq\n");
     program_run run;
     run.input = "37105\nq\n";
     run.output = c.output;
+    run.file_size_limit = 1024;
     const auto result = run_lunation(run);
     EXPECT_EQ(result.killed_by, 0);
     EXPECT_EQ(result.diagnostics, "lunation: " + std::string(c.system_text) +
                                       "\nlunation: severe (38): error during write, unit 6, file CONOUT$\n");
     EXPECT_EQ(result.status, 38);
+    EXPECT_EQ(result.output, reference.output.substr(0, c.output_size));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Output, ProgramWriteFailure,
-    testing::Values(write_failure_case{"FullDevice", output_target::device_full, "No space left on device"},
-                    write_failure_case{"Closed", output_target::closed, "Bad file descriptor"},
-                    write_failure_case{"PipeWithoutReader", output_target::gone_reader, "Broken pipe"}));
+    testing::Values(write_failure_case{"FullDevice", output_target::device_full, "No space left on device", 0},
+                    write_failure_case{"Closed", output_target::closed, "Bad file descriptor", 0},
+                    write_failure_case{"PipeWithoutReader", output_target::gone_reader, "Broken pipe", 0},
+                    // The system takes the record that crosses the limit in part.
+                    write_failure_case{"FileSizeLimit", output_target::limited_file, "File too large", 1024}));
 
 TEST(Program, DirectoryAsInputIsAFailedRead)
 {
@@ -181,36 +202,48 @@ TEST(Program, DirectoryAsInputIsAFailedRead)
 }
 
 struct interrupt_case {
+    const char* name;
     int signal_number;
+    std::string_view input;       // typed, and the input left open
+    std::string_view prompt_line; // the prompt at which the program waits
     std::string_view diagnostics;
     int status;
 };
 
 void PrintTo(const interrupt_case& c, std::ostream* os)
 {
-    *os << "signal " << c.signal_number;
+    *os << c.name;
 }
 
 class ProgramInterrupt : public testing::TestWithParam<interrupt_case> {};
 
-// Sent while the program waits at the number prompt. Control-C ends with
+// Sent while the program waits for input at a prompt. Control-C ends with
 // 130, not with the success status 0.
 TEST_P(ProgramInterrupt, EndsWithEventDiagnostic)
 {
     const auto& c = GetParam();
     program_run run;
+    run.input = c.input;
     run.keep_input_open = true;
-    run.signals = {signal_step{c.signal_number, number_prompt_line}};
+    run.signals = {signal_step{c.signal_number, c.prompt_line, 0, true}};
     const auto result = run_lunation(run);
-    EXPECT_EQ(result.output, opening);
+    EXPECT_TRUE(result.output.ends_with(c.prompt_line));
+    if (c.input.empty()) {
+        EXPECT_EQ(result.output, opening);
+    }
     EXPECT_EQ(result.diagnostics, c.diagnostics);
     EXPECT_EQ(result.status, c.status);
 }
 
+constexpr std::string_view control_c = "lunation: error (200): program aborting due to control-C event\n";
+
 INSTANTIATE_TEST_SUITE_P(
     Events, ProgramInterrupt,
-    testing::Values(interrupt_case{SIGINT, "lunation: error (200): program aborting due to control-C event\n", 130},
-                    interrupt_case{SIGQUIT, "lunation: error (200): program aborting due to control-BREAK event\n", 1},
-                    interrupt_case{SIGHUP, "lunation: error (200): program aborting due to menu-CLOSE event\n", 2}));
+    testing::Values(interrupt_case{"ControlC", SIGINT, "", number_prompt_line, control_c, 130},
+                    interrupt_case{"ControlBreak", SIGQUIT, "", number_prompt_line,
+                                   "lunation: error (200): program aborting due to control-BREAK event\n", 1},
+                    interrupt_case{"MenuClose", SIGHUP, "", number_prompt_line,
+                                   "lunation: error (200): program aborting due to menu-CLOSE event\n", 2},
+                    interrupt_case{"ControlCAtNavigation", SIGINT, "37105\n", navigation_prompt_line, control_c, 130}));
 
 } // namespace

@@ -7,10 +7,10 @@
 #include <fstream>
 #include <string>
 #include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <algorithm>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -20,7 +20,8 @@ void set_nonblocking(int fd)
     ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) | O_NONBLOCK);
 }
 
-[[noreturn]] void start_child(const program_run& run, int input_read, int output_write, int error_write)
+[[noreturn]] void start_child(const program_run& run, int input_read, int output_write, int error_write,
+                              int output_file)
 {
     // A process group of its own, so that a stop signal really stops it.
     ::setpgid(0, 0);
@@ -39,6 +40,12 @@ void set_nonblocking(int fd)
     case output_target::null_device:
         ::dup2(::open("/dev/null", O_WRONLY), STDOUT_FILENO);
         break;
+    case output_target::limited_file: {
+        ::dup2(output_file, STDOUT_FILENO);
+        const rlimit limit{run.file_size_limit, run.file_size_limit};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        break;
+    }
     case output_target::pipe:
     case output_target::gone_reader:
         ::dup2(output_write, STDOUT_FILENO);
@@ -46,7 +53,7 @@ void set_nonblocking(int fd)
     }
     ::dup2(error_write, STDERR_FILENO);
     // Default dispositions and no blocked signals, as from a shell.
-    for (int s : {SIGPIPE, SIGINT, SIGQUIT, SIGHUP, SIGTSTP}) {
+    for (int s : {SIGPIPE, SIGINT, SIGQUIT, SIGHUP, SIGTSTP, SIGXFSZ}) {
         ::signal(s, SIG_DFL);
     }
     sigset_t none;
@@ -83,6 +90,73 @@ long program_peak_kilobytes(pid_t child)
     return 0;
 }
 
+// The state letter of the running program (R, S, D, T, Z, ...), from
+// /proc/PID/stat; 'Z' once it is gone.
+char program_state(pid_t child)
+{
+    std::ifstream stat("/proc/" + std::to_string(child) + "/stat");
+    std::string text;
+    std::getline(stat, text);
+    const std::size_t close = text.rfind(')');
+    if (close == std::string::npos || close + 2 >= text.size()) {
+        return 'Z';
+    }
+    return text[close + 2];
+}
+
+// Bytes written into a pipe and not yet read from it.
+int unread_bytes(int pipe_end)
+{
+    int count = 0;
+    return ::ioctl(pipe_end, FIONREAD, &count) == 0 ? count : -1;
+}
+
+// Fills the pipe through its writing end until it takes no more; returns
+// the bytes written.
+std::size_t fill_pipe(int write_end)
+{
+    set_nonblocking(write_end);
+    static const char filler[4096] = {};
+    std::size_t total = 0;
+    for (;;) {
+        const ssize_t n = ::write(write_end, filler, sizeof filler);
+        if (n <= 0) {
+            break;
+        }
+        total += static_cast<std::size_t>(n);
+    }
+    // Smaller pieces, for the last bytes of room.
+    while (::write(write_end, filler, 1) == 1) {
+        ++total;
+    }
+    ::fcntl(write_end, F_SETFL, ::fcntl(write_end, F_GETFL) & ~O_NONBLOCK);
+    return total;
+}
+
+// A file of no name, for output_target::limited_file.
+int unnamed_file()
+{
+    char name[] = "lunation-output-XXXXXX";
+    const int fd = ::mkstemp(name);
+    ::unlink(name);
+    return fd;
+}
+
+std::string file_contents(int fd)
+{
+    std::string bytes;
+    char buffer[4096];
+    off_t offset = 0;
+    for (;;) {
+        const ssize_t n = ::pread(fd, buffer, sizeof buffer, offset);
+        if (n <= 0) {
+            return bytes;
+        }
+        bytes.append(buffer, static_cast<std::size_t>(n));
+        offset += n;
+    }
+}
+
 bool step_due(const signal_step& step, const std::string& output)
 {
     return output.size() >= step.min_output &&
@@ -105,10 +179,18 @@ program_result run_lunation(const program_run& run)
         ::close(output_pipe[0]);
         output_pipe[0] = -1;
     }
+    if (run.nonblocking_input) {
+        set_nonblocking(input_pipe[0]);
+    }
+    if (run.nonblocking_output) {
+        set_nonblocking(output_pipe[1]);
+    }
+    std::size_t error_filler = run.error_stream_full ? fill_pipe(error_pipe[1]) : 0;
+    const int output_file = run.output == output_target::limited_file ? unnamed_file() : -1;
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = ::fork();
     if (child == 0) {
-        start_child(run, input_pipe[0], output_pipe[1], error_pipe[1]);
+        start_child(run, input_pipe[0], output_pipe[1], error_pipe[1], output_file);
     }
     ::setpgid(child, child);
     ::close(input_pipe[0]);
@@ -121,7 +203,7 @@ program_result run_lunation(const program_run& run)
     std::string_view pending = run.input;
     std::size_t next_step = 0;
     bool later_input_given = run.input_after_signals.empty();
-    const bool keep_open = run.keep_input_open || !later_input_given;
+    const bool keep_open = run.keep_input_open || run.measure_memory || !later_input_given;
     if (pending.empty() && !keep_open) {
         ::close(to_child);
         to_child = -1;
@@ -132,36 +214,50 @@ program_result run_lunation(const program_run& run)
             ::kill(child, SIGKILL);
             break;
         }
-        if (next_step < run.signals.size() && step_due(run.signals[next_step], result.output)) {
+        bool awaiting_sleep = false;
+        if (next_step < run.signals.size() && step_due(run.signals[next_step], result.output) &&
+            run.signals[next_step].when_asleep) {
+            const char state = program_state(child);
+            awaiting_sleep = state != 'S' && state != 'Z';
+        }
+        if (!awaiting_sleep && next_step < run.signals.size() && step_due(run.signals[next_step], result.output)) {
             const signal_step& step = run.signals[next_step++];
-            std::this_thread::sleep_for(std::chrono::milliseconds(50) + step.stop_reading_before);
-            ::kill(child, step.signal_number);
+            if (step.signal_number != 0) {
+                ::kill(child, step.signal_number);
+            }
             if (step.signal_number == SIGTSTP || step.signal_number == SIGSTOP) {
                 int stop_status = 0;
                 result.stopped = ::waitpid(child, &stop_status, WUNTRACED) == child && WIFSTOPPED(stop_status);
             }
-            std::this_thread::sleep_for(step.hold);
         }
         if (!later_input_given && next_step == run.signals.size() && pending.empty() && to_child >= 0) {
             pending = run.input_after_signals;
             later_input_given = true;
         }
-        if (run.measure_memory) {
-            result.peak_kilobytes = std::max(result.peak_kilobytes, program_peak_kilobytes(child));
+        if (run.measure_memory && to_child >= 0 && pending.empty() && later_input_given &&
+            unread_bytes(to_child) == 0 && program_state(child) == 'S') {
+            // All input used and waiting for more: the high-water mark is final.
+            result.peak_kilobytes = program_peak_kilobytes(child);
+            ::close(to_child);
+            to_child = -1;
         }
         pollfd fds[3];
         nfds_t count = 0;
-        if (output_pipe[0] >= 0) fds[count++] = {output_pipe[0], POLLIN, 0};
-        if (error_pipe[0] >= 0) fds[count++] = {error_pipe[0], POLLIN, 0};
+        // A full error stream stays full until every signal is sent.
+        const bool error_held = run.error_stream_full && next_step < run.signals.size();
+        if (!awaiting_sleep) {
+            if (output_pipe[0] >= 0) fds[count++] = {output_pipe[0], POLLIN, 0};
+            if (error_pipe[0] >= 0 && !error_held) fds[count++] = {error_pipe[0], POLLIN, 0};
+        }
         if (to_child >= 0 && !pending.empty()) fds[count++] = {to_child, POLLOUT, 0};
-        ::poll(fds, count, 10);
+        ::poll(fds, count, awaiting_sleep ? 1 : 10);
         for (nfds_t i = 0; i < count; ++i) {
             if (fds[i].revents == 0) continue;
             if (fds[i].fd == to_child) {
                 const ssize_t n = ::write(to_child, pending.data(), pending.size());
                 if (n > 0) pending.remove_prefix(static_cast<std::size_t>(n));
                 if (n < 0 && errno != EAGAIN && errno != EINTR) pending = {};
-                if (pending.empty() && later_input_given && !run.keep_input_open) {
+                if (pending.empty() && later_input_given && !run.keep_input_open && !run.measure_memory) {
                     ::close(to_child);
                     to_child = -1;
                 }
@@ -169,8 +265,12 @@ program_result run_lunation(const program_run& run)
             }
             static char buffer[1 << 16];
             const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
-            if (n > 0) {
-                (fds[i].fd == error_pipe[0] ? result.diagnostics : result.output).append(buffer, static_cast<std::size_t>(n));
+            if (n > 0 && fds[i].fd == error_pipe[0]) {
+                const std::size_t filler = std::min(error_filler, static_cast<std::size_t>(n));
+                error_filler -= filler;
+                result.diagnostics.append(buffer + filler, static_cast<std::size_t>(n) - filler);
+            } else if (n > 0) {
+                result.output.append(buffer, static_cast<std::size_t>(n));
             } else if (n == 0 || errno != EINTR) {
                 ::close(fds[i].fd);
                 (fds[i].fd == output_pipe[0] ? output_pipe[0] : error_pipe[0]) = -1;
@@ -182,7 +282,10 @@ program_result run_lunation(const program_run& run)
     if (error_pipe[0] >= 0) ::close(error_pipe[0]);
     int wait_status = 0;
     ::waitpid(child, &wait_status, 0);
-    result.elapsed = std::chrono::steady_clock::now() - start;
+    if (output_file >= 0) {
+        result.output = file_contents(output_file);
+        ::close(output_file);
+    }
     if (WIFEXITED(wait_status)) {
         result.status = WEXITSTATUS(wait_status);
     } else if (WIFSIGNALED(wait_status)) {

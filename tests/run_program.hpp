@@ -8,11 +8,12 @@
 #include <vector>
 
 enum class output_target {
-    pipe,         // collected
-    closed,       // standard output not open at all
-    device_full,  // /dev/full: every write fails
-    gone_reader,  // a pipe whose reading end is closed before the program starts
-    null_device,  // /dev/null: written and dropped
+    pipe,          // collected
+    closed,        // standard output not open at all
+    device_full,   // /dev/full: every write fails
+    gone_reader,   // a pipe whose reading end is closed before the program starts
+    null_device,   // /dev/null: written and dropped
+    limited_file,  // a file, under a file-size limit of file_size_limit bytes; collected
 };
 
 enum class input_source {
@@ -21,14 +22,15 @@ enum class input_source {
 };
 
 // A signal sent once the standard output holds at least min_output bytes
-// and shows wait_for. A stop signal (SIGTSTP) is waited for until the
-// program has stopped; hold is then spent before the next step.
+// and shows wait_for. With when_asleep, the runner then stops reading the
+// program's output and error streams and waits until the program sleeps in
+// a read or a write (or has ended) before it sends the signal. A stop signal
+// (SIGTSTP) is waited for until the program has stopped. Signal 0 only waits.
 struct signal_step {
     int signal_number;
     std::string_view wait_for;
     std::size_t min_output = 0;
-    std::chrono::milliseconds stop_reading_before{0};  // let the output pipe fill first
-    std::chrono::milliseconds hold{0};
+    bool when_asleep = false;
 };
 
 struct program_run {
@@ -38,9 +40,16 @@ struct program_run {
     std::vector<signal_step> signals;
     std::string_view input_after_signals;  // written once every signal is sent
     bool keep_input_open = false;  // the input pipe stays open after the bytes
-    std::chrono::milliseconds time_limit{60000};
+    bool nonblocking_input = false;   // standard input a pipe in non-blocking mode
+    bool nonblocking_output = false;  // standard output a pipe in non-blocking mode
+    bool error_stream_full = false;   // standard error a pipe that starts full, read once every signal is sent
+                                      // (the filler is not collected)
+    std::size_t file_size_limit = 0;  // bytes, for output_target::limited_file
+    std::chrono::milliseconds time_limit{60000};  // a watchdog against hangs, not a measure
     std::size_t address_space_limit = 0;  // bytes of virtual memory, when not 0
-    bool measure_memory = false;          // sample the program's peak resident memory
+    // Peak resident memory, taken once the program has used all its input and
+    // sleeps waiting for more; the input is closed after that.
+    bool measure_memory = false;
 };
 
 struct program_result {
@@ -50,8 +59,7 @@ struct program_result {
     int killed_by = 0;        // the signal that ended it, if any
     bool timed_out = false;
     bool stopped = false;     // a stop signal did stop it
-    long peak_kilobytes = 0;  // with measure_memory: peak resident memory, as last seen while it ran
-    std::chrono::duration<double> elapsed{};
+    long peak_kilobytes = 0;  // with measure_memory: peak resident memory (VmHWM)
 };
 
 program_result run_lunation(const program_run& run);

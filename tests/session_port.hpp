@@ -11,6 +11,15 @@ struct session_result {
     std::string diagnostics;  // standard error bytes
     int status;               // exit status the process would have
     bool ended_by_console;    // false when run_dialogue returned on its own
+    std::string closed_units; // the numbers of the units closed, in order ("56")
+};
+
+// Faults that the port puts in the console's way.
+struct session_faults {
+    bool stingy_output = false;       // at most 5 bytes a write, every other write interrupted (EINTR)
+    int output_ends_at_call = -1;     // from this write call on (counted from 0), writes return 0
+    bool interrupt_while_ending = false;  // control-C at the first diagnostic written or unit closed
+    bool interrupt_while_reading = false; // control-C at the first read of the input
 };
 
 // Typed input of the transcript tests/golden/navigation.txt.
@@ -21,10 +30,9 @@ constexpr std::string_view navigation_session =
 // most piece_size bytes, then the console's shut-down.
 session_result run_session(std::string_view input, std::size_t piece_size = 4096);
 
-// Runs run_dialogue as run_session does, but the output takes at most 5
-// bytes a call and every other call is interrupted (EINTR) before writing.
+// Runs run_dialogue as run_session does, with stingy output.
 session_result run_session_with_stingy_output(std::string_view input);
 
 // Runs the given console calls on the given input, then the console's
 // shut-down; collects what they write.
-session_result run_console(void (*calls)(), std::string_view input = {});
+session_result run_console(void (*calls)(), std::string_view input = {}, const session_faults& faults = {});

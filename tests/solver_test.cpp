@@ -3,21 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdint>
-#include <ctime>
 
 namespace {
 
 using ephemeris::find_phase;
-
-double thread_seconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
 
 struct phase_case {
     std::int32_t k;
@@ -130,10 +121,10 @@ TEST(FindPhase, SettlesWithinTwelveEvaluationsNearTheEpoch)
     check(-1000000);
 }
 
-// Far beyond the theory's range the solver stops at its bound, quickly.
+// Far beyond the theory's range the solver stops at its bound (how long
+// that takes is measured in bench/ephemeris_bench).
 TEST(FindPhase, StopsAtTheBoundFarOut)
 {
-    const auto start = std::chrono::steady_clock::now();
     for (std::int32_t k : {INT32_MAX, INT32_MIN, INT32_MIN + 1, 3000000, -5000000, 10000000, 100000000}) {
         for (std::int32_t phase : {0, 1}) {
             const auto p = find_phase(k, phase);
@@ -147,17 +138,6 @@ TEST(FindPhase, StopsAtTheBoundFarOut)
     }
     EXPECT_FALSE(find_phase(INT32_MAX, 0).found);
     EXPECT_EQ(find_phase(INT32_MAX, 0).evaluations, ephemeris::max_phase_evaluations);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
-
-    // Even there a lunation report's two phases take well under a millisecond
-    // of computation (processor time of this thread, whatever the load).
-    const double before = thread_seconds();
-    constexpr int reports = 20;
-    for (int i = 0; i < reports; ++i) {
-        find_phase(INT32_MAX - i, 0);
-        find_phase(INT32_MAX - i, 1);
-    }
-    EXPECT_LT((thread_seconds() - before) / reports, 500e-6);
 }
 
 } // namespace

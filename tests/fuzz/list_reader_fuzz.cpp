@@ -7,6 +7,7 @@
 //
 // The first byte chooses the kind of each read (bit i for read i mod 8), the
 // second the size of the pieces of the second reading; the rest is input.
+#include "conditions.hpp"
 #include "list_reader.hpp"
 #include "../typed_input.hpp"
 
@@ -37,8 +38,12 @@ struct read_outcome {
     std::abort();
 }
 
-bool is_integer_condition(int c) { return c == 0 || c == 24 || c == 41 || c == 59 || c == 64; }
-bool is_char_condition(int c) { return c == 0 || c == 24 || c == 41 || c == 59; }
+bool is_char_condition(int c)
+{
+    return c == no_condition || c == condition_end_of_input || c == condition_no_memory ||
+           c == condition_syntax_error;
+}
+bool is_integer_condition(int c) { return is_char_condition(c) || c == condition_conversion_error; }
 
 // Reads until a condition ends the run, as the program would.
 std::vector<read_outcome> read_all(std::string_view bytes, std::size_t piece_size, std::uint8_t kinds)

@@ -2,6 +2,9 @@
 // a byte source, whatever the size of the pieces the source delivers.
 #pragma once
 
+#include "conditions.hpp"
+#include "owned_bytes.hpp"
+
 #include <cstddef>
 
 // Reads up to size bytes into buffer; returns the count, 0 at end of input,
@@ -11,7 +14,7 @@ using read_bytes_function = long (*)(void* context, char* buffer, std::size_t si
 struct input_unit {
     read_bytes_function read;  // where the bytes come from
     void* context;             // handed to read
-    char* buffer;              // allocated at the first line, freed by release_input
+    owned_bytes buffer;        // allocated at the first line
     std::size_t capacity;      // bytes allocated; starts at 8192, doubles
     std::size_t start;         // first byte not yet used
     std::size_t scanned;       // bytes from start on known to hold no line feed
@@ -22,11 +25,6 @@ struct input_unit {
 
 // Byte 26 alone on a line marks the end of input, as the end of file does.
 constexpr char end_of_input_mark = 26;
-
-// Condition numbers raised while taking a line.
-constexpr int condition_end_of_input = 24;
-constexpr int condition_read_failed = 39;
-constexpr int condition_no_memory = 41;
 
 // An input unit reading from the given source, with nothing buffered yet.
 input_unit make_input_unit(read_bytes_function read, void* context);

@@ -1,24 +1,30 @@
+// Console interrupts (the host's signals mapped onto the three events) and
+// the start-up that installs their handling.
 #include "console.hpp"
 
-#include "console_units.hpp"
+#include "conditions.hpp"
+#include "console_state.hpp"
 
 #include <cfenv>
 #include <csignal>
-#include <unistd.h>
-
-console_unit_flags console_units = {{0, 0}, {0, 0}};
 
 namespace {
 
 struct interrupt_exit {
-    std::string_view diagnostic;
+    diagnostic_line diagnostic;
     int status;
 };
 
-// Prepared in full, so that the handler only writes and exits.
-constexpr interrupt_exit control_c_exit{"lunation: error (200): program aborting due to control-C event\n", 130};
-constexpr interrupt_exit control_break_exit{"lunation: error (200): program aborting due to control-BREAK event\n", 1};
-constexpr interrupt_exit menu_close_exit{"lunation: error (200): program aborting due to menu-CLOSE event\n", 2};
+constexpr interrupt_exit prepared_exit(std::string_view event_name, int status)
+{
+    return {condition_line(condition_of(condition_interrupt), event_name), status};
+}
+
+// Prepared in full before any interrupt, so that the handler only writes,
+// closes and exits.
+constexpr interrupt_exit control_c_exit = prepared_exit("control-C", 130);
+constexpr interrupt_exit control_break_exit = prepared_exit("control-BREAK", 1);
+constexpr interrupt_exit menu_close_exit = prepared_exit("menu-CLOSE", 2);
 
 const interrupt_exit& exit_of(console_event event)
 {
@@ -41,24 +47,14 @@ extern "C" void handle_console_signal(int signal_number)
 
 void on_console_interrupt(console_event event)
 {
+    if (console.ending != 0) {
+        return;  // the end that came first stands
+    }
+    console.ending = 1;
     const interrupt_exit& chosen = exit_of(event);
-    const char* bytes = chosen.diagnostic.data();
-    std::size_t size = chosen.diagnostic.size();
-    while (size > 0) {
-        const ssize_t written = ::write(STDERR_FILENO, bytes, size);
-        if (written <= 0) {
-            break;
-        }
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
-    }
-    if (console_units.open[input_index] != 0 && console_units.busy[input_index] == 0) {
-        ::close(STDIN_FILENO);
-    }
-    if (console_units.open[output_index] != 0 && console_units.busy[output_index] == 0) {
-        ::close(STDOUT_FILENO);
-    }
-    ::_exit(chosen.status);
+    console.port.write_error(console.port.context, chosen.diagnostic.text.data(), chosen.diagnostic.length);
+    close_units(true);
+    end_process(chosen.status);
 }
 
 void console_startup()
@@ -73,10 +69,12 @@ void console_startup()
     sigaction(SIGQUIT, &action, nullptr);
     sigaction(SIGHUP, &action, nullptr);
 
+    // A closed pipe and a file-size limit make the write fail instead.
     struct sigaction ignore {};
     ignore.sa_handler = SIG_IGN;
     sigemptyset(&ignore.sa_mask);
     sigaction(SIGPIPE, &ignore, nullptr);
+    sigaction(SIGXFSZ, &ignore, nullptr);
 
     std::fenv_t environment;
     std::feholdexcept(&environment);

@@ -7,10 +7,6 @@
 
 #include <cstdint>
 
-// Condition numbers raised by the value syntax, beside those of input_unit.hpp.
-constexpr int condition_syntax_error = 59;
-constexpr int condition_conversion_error = 64;
-
 // Longest quoted or unquoted character value, in characters.
 constexpr std::size_t character_value_limit = 2049;
 
@@ -22,9 +18,9 @@ constexpr std::size_t character_value_limit = 2049;
 int read_integer_value(input_unit& unit, std::int32_t& item);
 
 // Reads one value, starting with the next line, into item: the first
-// character of a quoted or unquoted value (a blank for ''). A null value or a
-// slash leaves item as it was, and so does an unquoted value that is empty
-// because it starts with byte 0. Returns 0, or the condition: 24, 39, 41, or
+// character of a quoted or unquoted value (a blank for '', and for an
+// unquoted value that is empty because it starts with byte 0). A null value
+// or a slash leaves item as it was. Returns 0, or the condition: 24, 39, 41, or
 // 59 (a value over 2049 characters, an asterisk without a count, an unquoted
 // value directly after a repeat prefix).
 int read_char_value(input_unit& unit, char& item);

@@ -1,8 +1,8 @@
 #include "input_unit.hpp"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -12,16 +12,13 @@ constexpr std::size_t initial_line_buffer = 8192;
 // to the front, else by doubling the buffer. Returns false when out of memory.
 bool make_room(input_unit& unit)
 {
-    if (unit.buffer == nullptr) {
-        unit.buffer = static_cast<char*>(std::malloc(initial_line_buffer));
-        if (unit.buffer == nullptr) {
-            return false;
-        }
-        unit.capacity = initial_line_buffer;
-        return true;
+    if (!unit.buffer) {
+        unit.buffer = allocate_bytes(initial_line_buffer);
+        unit.capacity = unit.buffer ? initial_line_buffer : 0;
+        return static_cast<bool>(unit.buffer);
     }
     if (unit.start > 0) {
-        std::memmove(unit.buffer, unit.buffer + unit.start, unit.filled - unit.start);
+        std::memmove(unit.buffer.get(), unit.buffer.get() + unit.start, unit.filled - unit.start);
         unit.filled -= unit.start;
         unit.scanned -= unit.start;
         unit.start = 0;
@@ -30,11 +27,12 @@ bool make_room(input_unit& unit)
     if (unit.capacity > static_cast<std::size_t>(-1) / 2) {
         return false;
     }
-    char* larger = static_cast<char*>(std::realloc(unit.buffer, unit.capacity * 2));
-    if (larger == nullptr) {
+    owned_bytes larger = allocate_bytes(unit.capacity * 2);
+    if (!larger) {
         return false;
     }
-    unit.buffer = larger;
+    std::memcpy(larger.get(), unit.buffer.get(), unit.filled);
+    unit.buffer = std::move(larger);
     unit.capacity *= 2;
     return true;
 }
@@ -43,8 +41,8 @@ bool make_room(input_unit& unit)
 int take_line(input_unit& unit, std::size_t stop, std::size_t next, const char*& begin,
               const char*& end)
 {
-    begin = unit.buffer + unit.start;
-    end = unit.buffer + stop;
+    begin = unit.buffer.get() + unit.start;
+    end = unit.buffer.get() + stop;
     if (end != begin && end[-1] == '\r') {
         --end;
     }
@@ -73,9 +71,9 @@ int next_line(input_unit& unit, const char*& begin, const char*& end)
     }
     for (;;) {
         if (unit.scanned < unit.filled) {
-            const void* found = std::memchr(unit.buffer + unit.scanned, '\n', unit.filled - unit.scanned);
+            const void* found = std::memchr(unit.buffer.get() + unit.scanned, '\n', unit.filled - unit.scanned);
             if (found != nullptr) {
-                const std::size_t stop = static_cast<std::size_t>(static_cast<const char*>(found) - unit.buffer);
+                const std::size_t stop = static_cast<std::size_t>(static_cast<const char*>(found) - unit.buffer.get());
                 return take_line(unit, stop, stop + 1, begin, end);
             }
             unit.scanned = unit.filled;
@@ -89,7 +87,7 @@ int next_line(input_unit& unit, const char*& begin, const char*& end)
         if (unit.filled == unit.capacity && !make_room(unit)) {
             return condition_no_memory;
         }
-        const long count = unit.read(unit.context, unit.buffer + unit.filled, unit.capacity - unit.filled);
+        const long count = unit.read(unit.context, unit.buffer.get() + unit.filled, unit.capacity - unit.filled);
         if (count > 0) {
             unit.filled += static_cast<std::size_t>(count);
         } else if (count == 0) {
@@ -103,6 +101,5 @@ int next_line(input_unit& unit, const char*& begin, const char*& end)
 
 void release_input(input_unit& unit)
 {
-    std::free(unit.buffer);
     unit = make_input_unit(unit.read, unit.context);
 }
