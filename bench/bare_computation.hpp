@@ -11,31 +11,10 @@
 #include <vector>
 
 // Given the first Goldstine Lunation Number and a count of lunations, finds
-// both phases of each and dates them under "AUTO", as the programs do;
-// returns the seconds taken.
-inline double bare_computation(std::int32_t first_lunation, std::int64_t lunations)
-{
-    constexpr std::int32_t dynamical_offset = 37105;
-    const auto start = std::chrono::steady_clock::now();
-    double checksum = 0.0;
-    for (std::int64_t i = 0; i < lunations; ++i) {
-        const auto k = static_cast<std::int32_t>(first_lunation + i - dynamical_offset);
-        for (ephemeris::phase_index phase = 0; phase <= 1; ++phase) {
-            const auto instant = ephemeris::find_phase(k, phase);
-            const auto date = ephemeris::jd_to_calendar(instant.julian_day, "AUTO");
-            checksum += date.day + instant.longitude + date.year + date.month;
-        }
-    }
-    const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (checksum == 0.0) {
-        std::puts("");  // keeps the work from being optimised away
-    }
-    return elapsed;
-}
-
-// As bare_computation, and classes the eclipse at each phase from the
-// solver's last evaluation, as the table program does.
-inline double bare_computation_with_eclipses(std::int32_t first_lunation, std::int64_t lunations)
+// both phases of each and dates them under "AUTO", as the programs do, and
+// with eclipses also classes the eclipse at each phase from the solver's
+// last evaluation, as lunation-table does; returns the seconds taken.
+inline double bare_computation(std::int32_t first_lunation, std::int64_t lunations, bool eclipses = false)
 {
     constexpr std::int32_t dynamical_offset = 37105;
     const auto start = std::chrono::steady_clock::now();
@@ -44,15 +23,17 @@ inline double bare_computation_with_eclipses(std::int32_t first_lunation, std::i
         const auto k = static_cast<std::int32_t>(first_lunation + i - dynamical_offset);
         for (ephemeris::phase_index phase = 0; phase <= 1; ++phase) {
             ephemeris::theory_values last{};
-            const auto instant = ephemeris::find_phase(k, phase, last);
+            const auto instant = eclipses ? ephemeris::find_phase(k, phase, last) : ephemeris::find_phase(k, phase);
             const auto date = ephemeris::jd_to_calendar(instant.julian_day, "AUTO");
-            const auto eclipse = ephemeris::classify_syzygy(phase, last);
-            checksum += date.day + instant.longitude + date.year + date.month + static_cast<int>(eclipse);
+            checksum += date.day + instant.longitude + date.year + date.month;
+            if (eclipses) {
+                checksum += static_cast<int>(ephemeris::classify_syzygy(phase, last));
+            }
         }
     }
     const double elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (checksum == 0.0) {
-        std::puts("");
+        std::puts("");  // keeps the work from being optimised away
     }
     return elapsed;
 }

@@ -66,7 +66,7 @@ int main()
         peak = std::max(peak, figures.peak_kilobytes);
         bare_times.push_back(bare_computation(first_lunation, std::int64_t{last_lunation} - first_lunation + 1));
         eclipse_times.push_back(
-            bare_computation_with_eclipses(first_lunation, std::int64_t{last_lunation} - first_lunation + 1));
+            bare_computation(first_lunation, std::int64_t{last_lunation} - first_lunation + 1, true));
     }
     const long small_peak = run_table("0..999").peak_kilobytes;
 
