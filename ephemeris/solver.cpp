@@ -20,6 +20,15 @@ double reduce_degrees(double x)
     return x - 360.0 * std::floor(x / 360.0);
 }
 
+} // namespace
+
+double mean_phase(std::int32_t k, phase_index phase)
+{
+    return (phase * new_to_full + k) * synodic_month + mean_new_moon_k0;
+}
+
+namespace {
+
 // The search of both find_phase routines; evaluate(j) returns the
 // longitudes at j.
 template <typename Evaluate>
@@ -30,7 +39,7 @@ inline phase_instant search_phase(std::int32_t k, phase_index phase, Evaluate&& 
     const double target = elongation_per_phase * phase;
 
     phase_instant result{};
-    double j = (phase * new_to_full + k) * synodic_month + mean_new_moon_k0;
+    double j = mean_phase(k, phase);
     double moon = 0.0;
     bool settled = false;
     while (result.evaluations < max_phase_evaluations) {

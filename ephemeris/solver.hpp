@@ -22,6 +22,12 @@ struct phase_instant {
     int evaluations;    // evaluations of the theory, the last one included
 };
 
+// Given the Dynamical Lunation Number k (any 32-bit value) and the phase (0
+// or 1), returns the Julian Day of the mean phase, where the search starts:
+// (phase / 2 + k) * 29.530588861 + 2451550.09766 days. A true phase lies
+// within about a day of it while the theory holds.
+double mean_phase(std::int32_t k, phase_index phase);
+
 // Given the Dynamical Lunation Number k (any 32-bit value; k = 0 has its mean
 // New Moon at Julian Day 2451550.09766) and the phase (0 or 1), starts at the
 // mean phase and moves the instant by the elongation's distance from its

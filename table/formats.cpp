@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view text_headers[column_count] = {
     "Goldstine", "Islamic",  "Hijri", "Brown", "Dynamical", "Phase", "Julian Day",
-    "Calendar",  "Date",     "Day",   "",      "Longitude", "Eclipse"};
+    "Calendar",  "Date",     "Weekday", "",    "Longitude", "Eclipse"};
 // Columns written flush left in text; the others stand flush right.
 constexpr bool left_aligned[column_count] = {false, false, true,  false, false, true, false,
                                              true,  false, true, false, false, true};
@@ -249,14 +249,6 @@ std::size_t length_of(Add&& add)
     return b.size;
 }
 
-// The mean instant of lunation G's New Moon, which its phases lie within a
-// day of.
-double mean_new_moon(std::int32_t goldstine)
-{
-    constexpr double mean_new_moon_k0 = 2451550.09766;  // Julian Day
-    constexpr double synodic_month = 29.530588861;      // days
-    return lunation_offset(goldstine, dynamical_offset) * synodic_month + mean_new_moon_k0;
-}
 
 // Widens the layout's columns to hold every value of lunation G's rows.
 void widen_for(table_layout& layout, std::int32_t goldstine)
@@ -269,10 +261,13 @@ void widen_for(table_layout& layout, std::int32_t goldstine)
     widen(hijri_column, longest_hijri_month + 1 + integer_length(names.hijri_year));
     widen(brown_column, integer_length(names.brown));
     widen(dynamical_column, integer_length(names.dynamical));
-    // Phases lie within a day of the mean New Moon and the next Full Moon;
-    // a margin of a month and a half covers them and any offset.
-    constexpr double margin = 45.0;  // days
-    for (double jd : {mean_new_moon(goldstine) - margin, mean_new_moon(goldstine) + margin}) {
+    // Phases lie within a day of their mean ones while the theory holds,
+    // and within some hundreds of days where it no longer does but the
+    // search still settles; a margin of a thousand days covers them and any
+    // offset.
+    constexpr double margin = 1000.0;  // days
+    const double mean = ephemeris::mean_phase(names.dynamical, 0);
+    for (double jd : {mean - margin, mean + margin}) {
         widen(julian_day_column, length_of([&](text_buffer& b) { append_decimal(b, jd, 6); }));
         const ephemeris::calendar_date date = ephemeris::jd_to_calendar(jd, layout.frame.option);
         widen(date_column, length_of([&](text_buffer& b) { append_iso_date(b, date.year, 12, 31); }));

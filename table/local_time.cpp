@@ -20,6 +20,15 @@ std::int32_t weekday_of(std::int64_t day_number)
 
 } // namespace
 
+std::int64_t day_key(std::int32_t year, std::int32_t month, std::int32_t day, std::string_view option)
+{
+    if (option.substr(0, 4) == "AUTO" && year == ephemeris::reform_year && month == ephemeris::reform_month &&
+        day == ephemeris::first_dropped_day - 1) {
+        day = ephemeris::reform_day;
+    }
+    return std::int64_t{year} * 10000 + month * 100 + day;
+}
+
 double offset_in_days(std::int32_t offset_minutes)
 {
     return offset_minutes / minutes_per_day;

@@ -37,5 +37,15 @@ struct local_time {
 // carry).
 local_time local_time_of(double julian_day, const time_frame& frame);
 
+// Given a date and a calendar option, returns a number that orders civil
+// days: year * 10000 + month * 100 + day. Under "AUTO" 5 October 1582, the
+// name that the morning of the reform's day is dated by, counts as 15
+// October, the day's other name.
+std::int64_t day_key(std::int32_t year, std::int32_t month, std::int32_t day, std::string_view option);
+
+// The most that rounding moves a clock time forward: half a minute, as a
+// whole minute rounds; in days.
+constexpr double largest_rounding = 0.5 / 1440.0;
+
 // Given an offset in minutes, returns the Julian Day's shift: minutes / 1440.
 double offset_in_days(std::int32_t offset_minutes);

@@ -22,8 +22,15 @@ constexpr int exit_success = 0;
 constexpr int exit_write_failed = 1;
 constexpr int exit_usage = 2;
 
+// A reader that went away ends the program as SIGPIPE ends a filter: with
+// no message, and the status a shell gives a command that the signal ended.
+constexpr int exit_reader_gone = 128 + SIGPIPE;
+
 int report_write_error(int error)
 {
+    if (error == EPIPE) {
+        return exit_reader_gone;
+    }
     std::fprintf(stderr, "lunation-table: cannot write the table: %s\n", std::strerror(error));
     return exit_write_failed;
 }
@@ -42,8 +49,13 @@ int write_text(const char* text)
 int main(int argc, char** argv)
 {
     // A reader that goes away (| head) ends the program quietly, as it ends
-    // any filter, whatever the caller left the signal's disposition as.
+    // any filter, whatever the caller left the signal's disposition and mask
+    // as.
     std::signal(SIGPIPE, SIG_DFL);
+    sigset_t pipe_signal;
+    sigemptyset(&pipe_signal);
+    sigaddset(&pipe_signal, SIGPIPE);
+    sigprocmask(SIG_UNBLOCK, &pipe_signal, nullptr);
 
     table_request request;
     std::string error;
@@ -63,8 +75,10 @@ int main(int argc, char** argv)
     auto out = std::make_unique<output_stream>();
     out->descriptor = 1;
     put_header(*out, layout);
+    // Once a write has failed, nothing more is computed.
     for_each_row(request.chosen, request.frame, [&](const phase_row& row) {
         put_row(*out, layout, row);
+        return out->error == 0;
     });
     const int status = flush(*out);
     return status == 0 ? exit_success : report_write_error(status);

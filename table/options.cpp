@@ -29,13 +29,14 @@ const char* const usage_text =
     "  --calendar auto|julian|gregorian\n"
     "                        calendar of dates typed and printed (default auto:\n"
     "                        Julian before the Gregorian reform of October 1582)\n"
-    "  --offset +HH:MM       dates and times in UT plus that offset (default +00:00)\n"
+    "  --offset +HH:MM|-HH:MM\n"
+    "                        dates and times in UT plus that offset (default +00:00)\n"
     "  --babylon             Babylon civil time (UT+03:00), the Julian calendar\n"
     "                        throughout and times to the whole minute\n"
     "  --format text|csv|json\n"
     "                        aligned text (default), CSV with a header line, or\n"
     "                        JSON Lines (one object per phase)\n"
-    "  --help                show this help and exit\n"
+    "  -h, --help            show this help and exit\n"
     "  --version             show the version and exit\n"
     "\n"
     "DATE is YYYY-MM-DD with astronomical years of at least four digits: 0000 is\n"
@@ -177,6 +178,14 @@ std::string_view calendar_word(std::string_view option)
 constexpr std::string_view month_names[12] = {"January", "February", "March",     "April",   "May",      "June",
                                                "July",    "August",   "September", "October", "November", "December"};
 
+// The year as a date shows it: at least four digits, a minus sign before 0.
+std::string iso_year(std::int32_t year)
+{
+    text_buffer text;
+    append_iso_date(text, year, 1, 1);
+    return std::string(text.view().substr(0, text.size - 6));
+}
+
 std::string year_range_error(std::int64_t year)
 {
     return "year out of range: " + std::to_string(year) + " (years from -50000 to 50000 are accepted)";
@@ -203,7 +212,7 @@ bool instant_of(const typed_date& date, std::string_view text, const time_frame&
             error += " (dropped at the Gregorian reform)";
         } else if (date.day >= 1) {
             const auto calendar = ephemeris::calendar_of_date(year, date.month, 1, frame.option);
-            error += " (" + std::string(month_names[date.month - 1]) + " " + std::to_string(year) + " has " +
+            error += " (" + std::string(month_names[date.month - 1]) + " " + iso_year(year) + " has " +
                      std::to_string(ephemeris::days_in_month(year, date.month, calendar)) + " days)";
         }
         return false;
@@ -213,7 +222,16 @@ bool instant_of(const typed_date& date, std::string_view text, const time_frame&
         return false;
     }
     const double day = date.day + (date.hour * 60 + date.minute) / 1440.0;
-    julian_day = ephemeris::calendar_to_jd(year, date.month, day, frame.option) - offset_in_days(frame.offset_minutes);
+    const double local = ephemeris::calendar_to_jd(year, date.month, day, frame.option);
+    // Under "AUTO" the reform's day is 5 October only until 12h, as its
+    // instants are dated.
+    if (ephemeris::calendar_of_date(year, date.month, date.day, frame.option) == ephemeris::calendar_kind::julian &&
+        ephemeris::calendar_of_julian_day(local, frame.option) == ephemeris::calendar_kind::gregorian) {
+        error = "no such time in the auto calendar: " + std::string(text) +
+                " (from 12:00 the day of the Gregorian reform is dated 1582-10-15)";
+        return false;
+    }
+    julian_day = local - offset_in_days(frame.offset_minutes);
     return true;
 }
 
@@ -373,9 +391,9 @@ bool make_frame(const typed_options& typed, table_request& request, std::string&
 }
 
 bool read_date_option(const char* text, std::string_view name, bool time_allowed, const time_frame& frame,
-                      double& julian_day, std::string& error)
+                      typed_date& date, double& julian_day, std::string& error)
 {
-    typed_date date{};
+    date = typed_date{};
     if (!read_iso_date(text, date) || (date.has_time && !time_allowed)) {
         error = "not a date: " + quoted(text) + " for " + std::string(name) +
                 (time_allowed ? " (expected YYYY-MM-DD or YYYY-MM-DDTHH:MM)" : " (expected YYYY-MM-DD)");
@@ -433,19 +451,23 @@ bool make_selection(const typed_options& typed, table_request& request, std::str
         count = static_cast<std::uint64_t>(n);
     }
     if (typed.lunation != nullptr) {
-        request.chosen = selection{first, count, false, 0.0, 0.0, phases};
+        request.chosen = selection{first, count, false, 0.0, 0.0, 0, 0, phases};
         return true;
     }
     if (typed.date != nullptr) {
         double instant = 0.0;
-        if (!read_date_option(typed.date, "--date", true, request.frame, instant, error)) {
+        typed_date date{};
+        if (!read_date_option(typed.date, "--date", true, request.frame, date, instant, error)) {
             return false;
         }
-        request.chosen = selection{lunation_at(instant), count, false, 0.0, 0.0, phases};
+        request.chosen = selection{lunation_at(instant), count, false, 0.0, 0.0, 0, 0, phases};
         return true;
     }
     double start = 0.0;
     double end = 0.0;
+    const std::string_view option = request.frame.option;
+    std::int64_t first_day = 0;
+    std::int64_t last_day = 0;
     if (typed.year != nullptr) {
         std::int64_t year = 0;
         if (!read_whole_number(typed.year, year)) {
@@ -458,24 +480,31 @@ bool make_selection(const typed_options& typed, table_request& request, std::str
         }
         const double shift = offset_in_days(request.frame.offset_minutes);
         const auto y = static_cast<std::int32_t>(year);
-        start = ephemeris::calendar_to_jd(y, 1, 1.0, request.frame.option) - shift;
-        end = ephemeris::calendar_to_jd(y + 1, 1, 1.0, request.frame.option) - shift;
+        start = ephemeris::calendar_to_jd(y, 1, 1.0, option) - shift;
+        end = ephemeris::calendar_to_jd(y + 1, 1, 1.0, option) - shift;
+        first_day = day_key(y, 1, 1, option);
+        last_day = day_key(y, 12, 31, option);
     } else {
         if (typed.from == nullptr || typed.to == nullptr) {
             error = typed.from == nullptr ? "--to needs --from" : "--from needs --to";
             return false;
         }
-        if (!read_date_option(typed.from, "--from", false, request.frame, start, error) ||
-            !read_date_option(typed.to, "--to", false, request.frame, end, error)) {
+        typed_date from{};
+        typed_date to{};
+        if (!read_date_option(typed.from, "--from", false, request.frame, from, start, error) ||
+            !read_date_option(typed.to, "--to", false, request.frame, to, end, error)) {
             return false;
         }
+        // Both years are accepted ones, so they fit in 32 bits.
+        first_day = day_key(static_cast<std::int32_t>(from.year), from.month, from.day, option);
+        last_day = day_key(static_cast<std::int32_t>(to.year), to.month, to.day, option);
         if (end < start) {
             error = "--to is before --from: " + std::string(typed.to) + " < " + std::string(typed.from);
             return false;
         }
         end += 1.0;  // up to the end of the last day
     }
-    request.chosen = span_selection(start, end, phases);
+    request.chosen = span_selection(start, end, first_day, last_day, phases);
     return true;
 }
 

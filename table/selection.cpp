@@ -6,10 +6,6 @@
 
 namespace {
 
-// The mean motion of the phases, as the solver starts from it.
-constexpr double mean_new_moon_k0 = 2451550.09766;  // Julian Day of the mean New Moon of k = 0
-constexpr double synodic_month = 29.530588861;      // days
-
 // A true New Moon lies within a day of its mean one; this many steps from
 // the mean estimate always reach it.
 constexpr int most_steps = 8;
@@ -17,7 +13,7 @@ constexpr int most_steps = 8;
 double new_moon(std::int32_t k)
 {
     const ephemeris::phase_instant instant = ephemeris::find_phase(k, 0);
-    return instant.found ? instant.julian_day : (k * synodic_month + mean_new_moon_k0);
+    return instant.found ? instant.julian_day : ephemeris::mean_phase(k, 0);
 }
 
 } // namespace
@@ -25,7 +21,8 @@ double new_moon(std::int32_t k)
 std::int32_t lunation_at(double julian_day)
 {
     // |julian_day| is below 2e7 here, so the estimate fits in 32 bits.
-    auto k = static_cast<std::int32_t>(std::floor((julian_day - mean_new_moon_k0) / synodic_month));
+    const double month = ephemeris::mean_phase(1, 0) - ephemeris::mean_phase(0, 0);
+    auto k = static_cast<std::int32_t>(std::floor((julian_day - ephemeris::mean_phase(0, 0)) / month));
     for (int step = 0; step < most_steps && new_moon(k) > julian_day; ++step) {
         --k;
     }
@@ -35,10 +32,11 @@ std::int32_t lunation_at(double julian_day)
     return lunation_offset(k, -dynamical_offset);  // G = k + 37105
 }
 
-selection span_selection(double start, double end, phase_choice phases)
+selection span_selection(double start, double end, std::int64_t first_day, std::int64_t last_day,
+                         phase_choice phases)
 {
-    const std::int32_t first = lunation_at(start);
+    const std::int32_t first = lunation_at(start - largest_rounding);
     const std::int32_t last = lunation_at(end);
     const auto count = static_cast<std::uint64_t>(std::int64_t{last} - first) + 1;
-    return selection{first, count, true, start, end, phases};
+    return selection{first, count, true, start, end, first_day, last_day, phases};
 }

@@ -12,9 +12,11 @@ enum class phase_choice { new_moon, full_moon, both };
 struct selection {
     std::int32_t first;   // Goldstine Lunation Number of the first lunation
     std::uint64_t count;  // lunations from first on, wrapping in 32 bits
-    bool spanned;         // true: only the instants in [span_start, span_end); count is then a bound
-    double span_start;    // Julian Day, UT
-    double span_end;      // Julian Day, UT
+    bool spanned;         // true: only the phases dated from first_day to last_day; count is then a bound
+    double span_start;    // Julian Day, UT, of the first day's start in the frame
+    double span_end;      // Julian Day, UT, of the end of the last day in the frame
+    std::int64_t first_day;  // day_key of the first day
+    std::int64_t last_day;   // day_key of the last day
     phase_choice phases;
     bool eclipses_only = false;  // only the phases that show an eclipse class, possible included
 };
@@ -25,14 +27,19 @@ struct selection {
 // Moon is after it.
 std::int32_t lunation_at(double julian_day);
 
-// Given a span of instants [start, end) (Julian Days, UT, start < end, both
-// within the years -50000 to +50000) and the phases, returns the selection
-// of every chosen phase whose instant falls in the span.
-selection span_selection(double start, double end, phase_choice phases);
+// Given a span of days in a frame (the Julian Days, UT, of the start of the
+// first and of the end of the last, start < end, both within the years
+// -50000 to +50000, and their day keys) and the phases, returns the
+// selection of every chosen phase dated within the span as its row shows
+// it: a time that rounds up to midnight is dated by the next day.
+selection span_selection(double start, double end, std::int64_t first_day, std::int64_t last_day,
+                         phase_choice phases);
 
 // Calls emit(row) for every phase of the selection, in the order of their
 // instants (a lunation's New Moon, its Full Moon, then the next lunation),
 // each row made in the frame. Holds nothing between rows.
+// emit returns false to stop the walk (when the table can no longer be
+// written).
 template <typename Emit>
 void for_each_row(const selection& chosen, const time_frame& frame, Emit&& emit)
 {
@@ -47,18 +54,23 @@ void for_each_row(const selection& chosen, const time_frame& frame, Emit&& emit)
             const phase_row row = make_phase_row(goldstine, phase, frame);
             if (chosen.spanned) {
                 // Every phase in the accepted years settles; the instants
-                // only grow from one phase to the next.
+                // only grow from one phase to the next, and rounding moves a
+                // clock time forward by half a minute at most.
                 if (!row.found || row.julian_day >= chosen.span_end) {
                     return;
                 }
-                if (row.julian_day < chosen.span_start) {
+                const std::int64_t day = day_key(row.time.year, row.time.month, row.time.day, frame.option);
+                if (row.julian_day < chosen.span_start - largest_rounding || day < chosen.first_day ||
+                    day > chosen.last_day) {
                     continue;
                 }
             }
             if (chosen.eclipses_only && row.eclipse == ephemeris::eclipse_class::none) {
                 continue;
             }
-            emit(row);
+            if (!emit(row)) {
+                return;
+            }
         }
     }
 }

@@ -23,6 +23,12 @@ constexpr auto watchdog = std::chrono::minutes(2);
     }
     // The test runner ignores SIGPIPE; the program decides for itself.
     ::signal(SIGPIPE, SIG_IGN);
+    if (output == table_output::gone_reader_signal_blocked) {
+        sigset_t pipe_signal;
+        sigemptyset(&pipe_signal);
+        sigaddset(&pipe_signal, SIGPIPE);
+        ::sigprocmask(SIG_BLOCK, &pipe_signal, nullptr);
+    }
     std::vector<char*> argv;
     argv.push_back(const_cast<char*>("lunation-table"));
     for (const std::string& a : arguments) {
@@ -58,7 +64,7 @@ table_result run_table(const std::vector<std::string>& arguments, table_output o
     if (::pipe(out) != 0 || ::pipe(err) != 0) {
         return {};
     }
-    if (output == table_output::gone_reader) {
+    if (output == table_output::gone_reader || output == table_output::gone_reader_signal_blocked) {
         ::close(out[0]);
         out[0] = -1;
     }

@@ -11,6 +11,7 @@ enum class table_output {
     pipe,         // collected
     device_full,  // /dev/full: every write fails
     gone_reader,  // a pipe whose reading end is closed before the program starts
+    gone_reader_signal_blocked,  // the same, with SIGPIPE blocked as the program starts
 };
 
 struct table_result {

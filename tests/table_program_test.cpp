@@ -54,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
                     table_case{"--date -0043-03-15 --count 2 --format csv", "march-44-bc.csv"},
                     table_case{"--date=-0043-03-15 --count=2 --format=csv", "march-44-bc.csv"},
                     table_case{"--lunation 2147483647 --count 2 --format csv", "unsettled.csv"},
+                    table_case{"--lunation 2147483647 --format json", "unsettled.jsonl"},
                     table_case{"--lunation 37105 --count 2", "lunation-37105.txt"},
                     table_case{"--lunation 37105..37106 --format text", "lunation-37105.txt"},
                     table_case{"--year -567 --babylon", "babylon-568-bc.txt"},
@@ -94,9 +95,17 @@ TEST(Spans, YearsAndRangesHoldEveryPhaseOfTheirDays)
     // The New Moon of 6 January is in a span of that one day, not in the day before.
     EXPECT_NE(run_table(split_arguments("--from 2000-01-06 --to 2000-01-06 --format csv")).output.find(",new,"),
               std::string::npos);
-    EXPECT_EQ(run_table(split_arguments("--from 2000-01-05 --to 2000-01-05 --format csv")).output,
-              "goldstine,islamic,hijri_year,hijri_month,brown,dynamical,phase,julian_day,calendar,date,weekday,time,"
-              "utc_offset,longitude,eclipse\n");
+    const std::string header =
+        "goldstine,islamic,hijri_year,hijri_month,brown,dynamical,phase,julian_day,calendar,date,weekday,time,"
+        "utc_offset,longitude,eclipse\n";
+    EXPECT_EQ(run_table(split_arguments("--from 2000-01-05 --to 2000-01-05 --format csv")).output, header);
+    // A span holds the phases as their rows date them: the New Moon of
+    // -0982-03-21 23:59.6 Babylon time shows as 00:00 of the 22nd, and so
+    // belongs to the 22nd.
+    EXPECT_EQ(run_table(split_arguments("--from -0982-03-21 --to -0982-03-21 --babylon --format csv")).output, header);
+    EXPECT_EQ(run_table(split_arguments("--from -0982-03-22 --to -0982-03-22 --babylon --format csv")).output,
+              header + "225,-19842,-1653,6,-35927,-36880,new,1362462.374906,julian,-0982-03-22,Fri,00:00,+03:00,"
+                       "351.461,\n");
 }
 
 // The eclipse column beside every phase, in each format: the total lunar
@@ -169,6 +178,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "no such date in the gregorian calendar: 1500-02-29 (February 1500 has 28 days)"},
         refusal_case{"--date 2000-13-01", "no such date in the auto calendar: 2000-13-01 (there are 12 months)"},
         refusal_case{"--date 2000-01-01T24:00", "no such time of day: 2000-01-01T24:00"},
+        refusal_case{"--date -0043-02-29", "no such date in the auto calendar: -0043-02-29 (February -0043 has 28 days)"},
+        refusal_case{"--date 1582-10-05T12:00", "no such time in the auto calendar: 1582-10-05T12:00 (from 12:00 the "
+                                                "day of the Gregorian reform is dated 1582-10-15)"},
         refusal_case{"--date 2000-1-6", "not a date: '2000-1-6' for --date (expected YYYY-MM-DD or YYYY-MM-DDTHH:MM)"},
         refusal_case{"--date 43-03-15", "not a date: '43-03-15' for --date (expected YYYY-MM-DD or YYYY-MM-DDTHH:MM)"},
         refusal_case{"--from 2000-01-01T10:00 --to 2000-01-02",
@@ -215,7 +227,8 @@ TEST(Information, HelpAndVersionGoToStandardOutput)
     EXPECT_TRUE(help.output.starts_with("Usage: lunation-table WHAT [OPTION]...\n")) << help.output;
     EXPECT_EQ(help.diagnostics, "");
     EXPECT_EQ(help.status, 0);
-    // --help wins over anything else on the line, as it does in other tools.
+    // --help wins over the other options and their values, as it does in
+    // other tools (an unknown option is still refused).
     EXPECT_EQ(run_table({"--year", "99999", "-h"}).output, help.output);
     const table_result version = run_table({"--version"});
     EXPECT_EQ(version.output, "lunation-table 1.0\n");
@@ -229,12 +242,24 @@ TEST(Output, AFailedWriteIsStatusOneWithAMessage)
     EXPECT_EQ(result.status, 1);
 }
 
-// The test runner leaves SIGPIPE ignored for the child, as some callers do.
+// Once a write fails nothing more is computed: a table of every 32-bit
+// lunation into a full device ends at its first write, not hours later.
+TEST(Output, AFailedWriteEndsTheTableAtOnce)
+{
+    const table_result result = run_table({"--lunation", "-2147483648..2147483647"}, table_output::device_full);
+    EXPECT_EQ(result.diagnostics, "lunation-table: cannot write the table: No space left on device\n");
+    EXPECT_EQ(result.status, 1);
+}
+
+// The test runner leaves SIGPIPE ignored for the child, as some callers do,
+// and may leave it blocked: either way the program ends quietly by it.
 TEST(Output, AReaderThatIsGoneEndsItQuietly)
 {
-    const table_result result = run_table({"--lunation", "0..100000"}, table_output::gone_reader);
-    EXPECT_EQ(result.diagnostics, "");
-    EXPECT_EQ(result.killed_by, SIGPIPE);
+    for (table_output output : {table_output::gone_reader, table_output::gone_reader_signal_blocked}) {
+        const table_result result = run_table({"--lunation", "-2147483648..2147483647"}, output);
+        EXPECT_EQ(result.diagnostics, "");
+        EXPECT_EQ(result.killed_by, SIGPIPE);
+    }
 }
 
 } // namespace

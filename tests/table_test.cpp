@@ -223,15 +223,21 @@ TEST(MakePhaseRow, AgreesWithTheDialoguesPhaseLines)
             const phase_row row = make_phase_row(g, phase, universal_time);
             const auto instant = ephemeris::find_phase(lunation_offset(g, dynamical_offset), phase);
             const auto date = ephemeris::jd_to_calendar(instant.julian_day, "AUTO");
-            const dialogue_fields shown = fields_of(build_phase_line(phase, date.year, date.month, date.day, instant.longitude));
+            const phase_line line = build_phase_line(phase, date.year, date.month, date.day, instant.longitude);
+            const dialogue_fields shown = fields_of(line);
             const local_time& t = row.time;
             std::string minutes = std::to_string(t.minute) + "." + std::to_string(t.tenths);
             bool same = row.found && shown.longitude == decimal_text(row.longitude, 3);
             if (shown.minutes == "60.0") {
-                // Carried: the next whole hour, of the same day or the next.
-                const local_time before = local_time_of(row.julian_day - 1.0 / 1440.0, universal_time);
-                same = same && minutes == "0.0" && std::to_string(before.hour) == shown.hours &&
-                       (t.hour == before.hour + 1 || (t.hour == 0 && before.hour == 23));
+                // Carried: the next whole hour, of the dialogue's day or, after
+                // 23h, of the day after it.
+                const auto month = static_cast<std::int32_t>(months.find(shown.month) / 3 + 1);
+                const double midnight =
+                    ephemeris::calendar_to_jd(std::stoi(shown.year), month, std::stoi(shown.day), "AUTO");
+                const bool next_day = shown.hours == "23";
+                const auto day = ephemeris::jd_to_calendar(midnight + (next_day ? 1.25 : 0.25), "AUTO");
+                same = same && minutes == "0.0" && t.hour == (std::stoi(shown.hours) + 1) % 24 &&
+                       t.year == day.year && t.month == day.month && t.day == static_cast<std::int32_t>(day.day);
             } else {
                 same = same && minutes == shown.minutes && std::to_string(t.hour) == shown.hours &&
                        std::to_string(t.day) == shown.day && months.substr(3 * (t.month - 1), 3) == shown.month &&
@@ -239,7 +245,7 @@ TEST(MakePhaseRow, AgreesWithTheDialoguesPhaseLines)
             }
             if (!same) {
                 ADD_FAILURE() << "G " << g << " phase " << phase << ": "
-                              << std::string(build_phase_line(phase, date.year, date.month, date.day, instant.longitude).data(), phase_line_length)
+                              << std::string(line.data(), line.size())
                               << " | " << date_and_time(t);
                 ++failures;
             }
