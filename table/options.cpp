@@ -85,7 +85,10 @@ struct typed_options {
 
 std::string quoted(std::string_view text)
 {
-    return "'" + std::string(text) + "'";
+    std::string result(1, '\'');
+    result.append(text);
+    result.push_back('\'');
+    return result;
 }
 
 // Reads a whole number: an optional sign and at least one digit, nothing

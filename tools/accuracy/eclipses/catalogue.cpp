@@ -41,8 +41,13 @@ bool admits(ephemeris::eclipse_class c, const catalogued_eclipse& e)
 {
     using ephemeris::eclipse_class;
     const std::string_view text = ephemeris::eclipse_text(c);
+    // The class names the type alone, or as one of its two types.
     const auto names = [&](std::string_view type) {
-        return text == type || text.starts_with(std::string(type) + "/") || text.ends_with("/" + std::string(type));
+        const std::size_t slash = text.find('/');
+        if (slash == std::string_view::npos) {
+            return text == type;
+        }
+        return text.substr(0, slash) == type || text.substr(slash + 1) == type;
     };
     if (c == eclipse_class::none) {
         return false;
