@@ -35,7 +35,10 @@ program_figures run_table(const std::string& range)
     const auto start = clock_type::now();
     const pid_t child = ::fork();
     if (child == 0) {
-        ::dup2(::open("/dev/null", O_WRONLY), STDOUT_FILENO);
+        const int null_device = ::open("/dev/null", O_WRONLY);
+        if (null_device < 0 || ::dup2(null_device, STDOUT_FILENO) < 0) {
+            ::_exit(126);
+        }
         ::execl(LUNATION_TABLE_EXECUTABLE, "lunation-table", "--lunation", range.c_str(), "--format", "csv",
                 static_cast<char*>(nullptr));
         ::_exit(127);
