@@ -72,6 +72,8 @@ void append_integer(text_buffer& line, std::int64_t value)
     put_padded(line, value < 0 ? 0 - bits : bits, 1);
 }
 
+constexpr std::uint64_t powers_of_ten[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+
 // Splits scaled into the whole part and the decimals' digits of a value
 // scaled by 10^decimals (decimals 0 to 6). Each case divides by a constant,
 // which compiles to a multiplication.
@@ -86,11 +88,7 @@ void split_scaled(std::uint64_t scaled, int decimals, std::uint64_t& whole, std:
     case 6: whole = scaled / 1000000; break;
     default: whole = scaled; break;
     }
-    std::uint64_t unit = 1;
-    for (int d = 0; d < decimals; ++d) {
-        unit *= 10;
-    }
-    fraction = scaled - whole * unit;
+    fraction = scaled - whole * powers_of_ten[decimals];
 }
 
 void append_decimal(text_buffer& line, double value, int decimals)

@@ -170,6 +170,18 @@ constexpr bool json_string[record_field_count] = {false, false, false, false, fa
     }
 }
 
+// Appends field f with no value: nothing in CSV, null in JSON.
+void add_empty_field(text_buffer& line, table_format format, std::size_t f)
+{
+    if (format == table_format::csv) {
+        append_char(line, ',');
+        return;
+    }
+    append_text(line, ",\"");
+    append_text(line, record_keys[f]);
+    append_text(line, "\":null");
+}
+
 // Appends field f with the value that add appends.
 template <typename Add>
 void add_field(text_buffer& line, table_format format, std::size_t f, Add&& add)
@@ -183,7 +195,7 @@ void add_field(text_buffer& line, table_format format, std::size_t f, Add&& add)
 // lunation begin with; kept in the layout from one row to the next.
 const text_buffer& numbers_of(table_layout& layout, const lunation_names& n)
 {
-    if (layout.numbers_held && layout.numbers_of == n.goldstine) {
+    if (layout.numbers.size != 0 && layout.numbers_of == n.goldstine) {
         return layout.numbers;
     }
     text_buffer& numbers = layout.numbers;
@@ -192,7 +204,6 @@ const text_buffer& numbers_of(table_layout& layout, const lunation_names& n)
     for (std::size_t f = goldstine_field; f <= dynamical_field; ++f) {
         add_field(numbers, layout.format, f, [&](text_buffer& b) { append_integer(b, values[f]); });
     }
-    layout.numbers_held = true;
     layout.numbers_of = n.goldstine;
     return numbers;
 }
@@ -206,13 +217,7 @@ void put_record(output_stream& out, table_layout& layout, const phase_row& row)
     add_field(line, format, phase_field, [&](text_buffer& b) { append_text(b, phase_name(row, false)); });
     if (!row.found) {
         for (std::size_t f = julian_day_field; f < record_field_count; ++f) {
-            if (format == table_format::csv) {
-                append_char(line, ',');
-            } else {
-                append_text(line, ",\"");
-                append_text(line, record_keys[f]);
-                append_text(line, "\":null");
-            }
+            add_empty_field(line, format, f);
         }
     } else {
         const local_time& time = row.time;
@@ -227,8 +232,8 @@ void put_record(output_stream& out, table_layout& layout, const phase_row& row)
         add_field(line, format, utc_offset_field, [&](text_buffer& b) { append_text(b, layout.offset.view()); });
         add_field(line, format, longitude_field, [&](text_buffer& b) { append_decimal(b, row.longitude, 3); });
         const std::string_view eclipse = ephemeris::eclipse_text(row.eclipse);
-        if (eclipse.empty() && format == table_format::json) {
-            append_text(line, ",\"eclipse\":null");
+        if (eclipse.empty()) {
+            add_empty_field(line, format, eclipse_field);
         } else {
             add_field(line, format, eclipse_field, [&](text_buffer& b) { append_text(b, eclipse); });
         }
@@ -248,7 +253,6 @@ std::size_t length_of(Add&& add)
     add(b);
     return b.size;
 }
-
 
 // Widens the layout's columns to hold every value of lunation G's rows.
 void widen_for(table_layout& layout, std::int32_t goldstine)
@@ -278,7 +282,7 @@ void widen_for(table_layout& layout, std::int32_t goldstine)
 
 table_layout make_table_layout(table_format format, const time_frame& frame, const selection& chosen)
 {
-    table_layout layout{format, frame, {}, {}, false, 0, {}};
+    table_layout layout{format, frame, {}, {}, 0, {}};
     append_offset(layout.offset, frame.offset_minutes);
     for (std::size_t c = 0; c < column_count; ++c) {
         layout.widths[c] = text_headers[c].size();

@@ -35,8 +35,7 @@ struct table_layout {
     std::size_t widths[column_count];  // text only: each column's width
     text_buffer offset;                // the frame's offset, "+00:00"
     // CSV and JSON: the fields of the last lunation's numbers, which both
-    // of its phases begin with.
-    bool numbers_held = false;
+    // of its phases begin with (none held while empty).
     std::int32_t numbers_of = 0;
     text_buffer numbers;
 };

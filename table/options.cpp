@@ -208,10 +208,8 @@ bool instant_of(const typed_date& date, std::string_view text, const time_frame&
         error = "no such date in the " + std::string(calendar_word(frame.option)) + " calendar: " + std::string(text);
         if (date.month < 1 || date.month > 12) {
             error += " (there are 12 months)";
-        } else if (date.day >= 1 && date.day <= 31 &&
-                   ephemeris::calendar_date_exists(year, date.month, 1, frame.option) &&
-                   year == ephemeris::reform_year && date.month == ephemeris::reform_month &&
-                   date.day < ephemeris::reform_day) {
+        } else if (year == ephemeris::reform_year && date.month == ephemeris::reform_month &&
+                   date.day >= ephemeris::first_dropped_day && date.day < ephemeris::reform_day) {
             error += " (dropped at the Gregorian reform)";
         } else if (date.day >= 1) {
             const auto calendar = ephemeris::calendar_of_date(year, date.month, 1, frame.option);
