@@ -120,7 +120,7 @@ TEST(Almanac, EveryPhaseIsWithinTheLargestDifferenceTheReadmeStates)
     double largest = 0.0;
     for (const auto& reference : phases) {
         const auto instant = ephemeris::find_phase(lunation_of(reference.julian_day, reference.phase),
-                                                   reference.phase);
+                                                   ephemeris::phase_index{reference.phase});
         ASSERT_TRUE(instant.found) << reference.row;
         const double difference = (instant.julian_day - reference.julian_day) * minutes_per_day;
         EXPECT_LE(std::fabs(difference), bound) << reference.row;
@@ -150,7 +150,7 @@ TEST(Almanac, StudyResultsAreThisEphemerisInstants)
     while (std::getline(csv, line)) {
         const auto f = split(line, ',');
         ASSERT_EQ(f.size(), 8u) << line;
-        const int phase = f[1] == "new" ? 0 : 1;
+        const auto phase = f[1] == "new" ? ephemeris::phase_index::new_moon : ephemeris::phase_index::full_moon;
         const auto instant = ephemeris::find_phase(std::stoi(f[4]), phase);
         ASSERT_TRUE(instant.found) << line;
         EXPECT_NEAR(instant.julian_day, std::stod(f[5]), printed_rounding_days) << line;
