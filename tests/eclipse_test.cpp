@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -229,7 +230,11 @@ TEST(EclipsePromise, WhatAClassAdmits)
 // at the instant; both give the same class here.
 TEST(EclipsePromise, EveryEclipseOf1701To2200)
 {
-    const auto catalogue = eclipses::read_catalogue(NASA_ECLIPSES);
+    constexpr const char* eclipse_table = REFERENCE_DATA_DIR "/nasa-eclipses-1701-2200.tsv";
+    if (!std::ifstream(eclipse_table)) {
+        GTEST_SKIP() << "reference table " << eclipse_table << " not found";
+    }
+    const auto catalogue = eclipses::read_catalogue(eclipse_table);
     ASSERT_EQ(catalogue.size(), 2390u);
     std::map<std::pair<ephemeris::phase_index, std::int32_t>, const eclipses::catalogued_eclipse*> by_lunation;
     for (const auto& e : catalogue) {
