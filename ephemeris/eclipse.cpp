@@ -1,6 +1,9 @@
 #include "eclipse.hpp"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 
 namespace ephemeris {
 namespace {
@@ -70,16 +73,63 @@ constexpr double solar_size_margin = 0.001;
 // classification then needs nothing more.
 constexpr double far_from_node_degrees = 24.0;
 
-double radians(double degrees)
+constexpr std::size_t latitude_term_count = std::size(latitude_terms);
+
+// The fixed figures above in radians, each divided by the theory's degrees
+// per radian once, for the routines that run at every phase.
+struct eclipse_constants {
+    double degrees_per_radian;
+    double sin_inclination;                         // sin i
+    std::array<double, latitude_term_count> latitude_term_radians;
+    double parallax_mean;                           // the Moon's parallax terms
+    double parallax_anomaly;
+    double parallax_twice_anomaly;
+    double sun_parallax_at_1_au;
+    double sun_semi_diameter_at_1_au;
+    double lunar_penumbral_margin;                  // the margins
+    double lunar_umbral_margin;
+    double lunar_total_margin;
+    double solar_partial_margin;
+    double solar_umbral_margin;
+    double solar_size_margin;
+};
+
+// Given the theory's constants, returns the figures above in radians:
+// degrees / R, the sine of the inclination from its radians.
+eclipse_constants make_eclipse_constants(const theory_constants& theory)
 {
-    return degrees / fixed_theory_constants().degrees_per_radian;
+    const double r = theory.degrees_per_radian;
+    eclipse_constants c{};
+    c.degrees_per_radian = r;
+    c.sin_inclination = std::sin(moon_inclination_degrees / r);
+    for (std::size_t i = 0; i < latitude_term_count; ++i) {
+        c.latitude_term_radians[i] = latitude_terms[i].degrees / r;
+    }
+    c.parallax_mean = moon_parallax_mean_degrees / r;
+    c.parallax_anomaly = moon_parallax_anomaly_degrees / r;
+    c.parallax_twice_anomaly = moon_parallax_twice_anomaly_degrees / r;
+    c.sun_parallax_at_1_au = (sun_parallax_arcseconds / arcseconds_per_degree) / r;
+    c.sun_semi_diameter_at_1_au = (sun_semi_diameter_arcseconds / arcseconds_per_degree) / r;
+    c.lunar_penumbral_margin = lunar_penumbral_margin / r;
+    c.lunar_umbral_margin = lunar_umbral_margin / r;
+    c.lunar_total_margin = lunar_total_margin / r;
+    c.solar_partial_margin = solar_partial_margin / r;
+    c.solar_umbral_margin = solar_umbral_margin / r;
+    c.solar_size_margin = solar_size_margin / r;
+    return c;
 }
 
-// Given u (radians, any range), tells whether it lies more than
-// far_from_node_degrees from both nodes (0 and 180 degrees).
-bool far_from_nodes(double argument_of_latitude)
+// The same figures, computed on first use and kept.
+const eclipse_constants& fixed_eclipse_constants()
 {
-    const double r = fixed_theory_constants().degrees_per_radian;
+    static const eclipse_constants constants = make_eclipse_constants(fixed_theory_constants());
+    return constants;
+}
+
+// Given u (radians, any range) and R (degrees per radian), tells whether u
+// lies more than far_from_node_degrees from both nodes (0 and 180 degrees).
+bool far_from_nodes(double argument_of_latitude, double r)
+{
     const double degrees = argument_of_latitude * r;
     const double half_turns = degrees / 180.0;
     const double from_node = std::fabs(degrees - 180.0 * std::round(half_turns));  // [0, 90]
@@ -90,9 +140,10 @@ bool far_from_nodes(double argument_of_latitude)
 // within the margin of it.
 enum class side { inside, undecided, outside };
 
-side against(double distance, double limit, double margin_degrees)
+// Given a distance, its limit and the margin (radians), tells where the
+// distance stands.
+side against(double distance, double limit, double margin)
 {
-    const double margin = radians(margin_degrees);
     if (distance < limit - margin) {
         return side::inside;
     }
@@ -102,20 +153,20 @@ side against(double distance, double limit, double margin_degrees)
     return side::undecided;
 }
 
-eclipse_class classify_lunar(double d, const eclipse_limits& limits)
+eclipse_class classify_lunar(double d, const eclipse_limits& limits, const eclipse_constants& c)
 {
-    const side penumbral = against(d, limits.outer, lunar_penumbral_margin);
+    const side penumbral = against(d, limits.outer, c.lunar_penumbral_margin);
     if (penumbral == side::outside) {
         return eclipse_class::none;
     }
-    const side umbral = against(d, limits.umbral, lunar_umbral_margin);
+    const side umbral = against(d, limits.umbral, c.lunar_umbral_margin);
     if (umbral == side::outside) {
         return penumbral == side::inside ? eclipse_class::penumbral : eclipse_class::possible;
     }
     if (umbral == side::undecided) {
         return eclipse_class::penumbral_partial;
     }
-    switch (against(d, limits.inner, lunar_total_margin)) {
+    switch (against(d, limits.inner, c.lunar_total_margin)) {
     case side::inside:
         return eclipse_class::total;
     case side::undecided:
@@ -127,9 +178,9 @@ eclipse_class classify_lunar(double d, const eclipse_limits& limits)
 }
 
 // Total, annular or either, from the Moon's size against the Sun's.
-eclipse_class central_type(double size_excess)
+eclipse_class central_type(double size_excess, const eclipse_constants& c)
 {
-    switch (against(-size_excess, 0.0, solar_size_margin)) {
+    switch (against(-size_excess, 0.0, c.solar_size_margin)) {
     case side::inside:
         return eclipse_class::total;
     case side::undecided:
@@ -140,9 +191,9 @@ eclipse_class central_type(double size_excess)
     return eclipse_class::annular;
 }
 
-eclipse_class classify_solar(double d, const eclipse_limits& limits)
+eclipse_class classify_solar(double d, const eclipse_limits& limits, const eclipse_constants& c)
 {
-    const side partial = against(d, limits.outer, solar_partial_margin);
+    const side partial = against(d, limits.outer, c.solar_partial_margin);
     if (partial == side::outside) {
         return eclipse_class::none;
     }
@@ -152,8 +203,8 @@ eclipse_class classify_solar(double d, const eclipse_limits& limits)
     // Beyond the umbral limit an eclipse is partial wherever it is seen;
     // within it the umbra or antumbra reaches the Earth, if only at its edge
     // (where an eclipse that is not central may also be named partial).
-    const eclipse_class type = central_type(limits.size_excess);
-    switch (against(d, limits.umbral, solar_umbral_margin)) {
+    const eclipse_class type = central_type(limits.size_excess, c);
+    switch (against(d, limits.umbral, c.solar_umbral_margin)) {
     case side::inside:
         return type;
     case side::undecided:
@@ -197,20 +248,52 @@ std::string_view eclipse_text(eclipse_class c)
     return "";
 }
 
-double moon_latitude(double u, double d, double f, double l, double m)
+namespace {
+
+// The routines below, given the constants in radians.
+
+double latitude_with(double u, double d, double f, double l, double m, const eclipse_constants& c)
 {
-    const double inclination = radians(moon_inclination_degrees);
-    double latitude = std::asin(std::sin(inclination) * std::sin(u));
-    for (const latitude_term& t : latitude_terms) {
-        latitude += radians(t.degrees) * std::sin(((t.d * d + t.l * l) + t.m * m) + t.f * f);
+    double latitude = std::asin(c.sin_inclination * std::sin(u));
+    for (std::size_t i = 0; i < latitude_term_count; ++i) {
+        const latitude_term& t = latitude_terms[i];
+        latitude += c.latitude_term_radians[i] * std::sin(((t.d * d + t.l * l) + t.m * m) + t.f * f);
     }
     return latitude;
 }
 
+double moon_parallax_with(double anomaly, const eclipse_constants& c)
+{
+    return c.parallax_mean + c.parallax_anomaly * std::cos(anomaly) + c.parallax_twice_anomaly * std::cos(anomaly * 2.0);
+}
+
+syzygy_geometry geometry_with(const theory_values& at, const eclipse_constants& c)
+{
+    const mean_elements& m = at.elements;
+    const double u = at.moon_argument_of_latitude;
+    const double latitude = latitude_with(u, m.moon_longitude - m.sun_longitude, m.moon_longitude - m.moon_node,
+                                          m.moon_longitude - m.moon_perigee, m.sun_longitude - m.sun_perigee, c);
+    const double slope = synodic_over_sidereal * c.sin_inclination * std::cos(u);
+    syzygy_geometry g{};
+    g.least_distance = latitude / std::sqrt(1.0 + slope * slope);
+    g.moon_parallax = moon_parallax_with(at.moon_anomaly, c);
+    g.moon_semi_diameter = moon_semi_diameter(g.moon_parallax);
+    g.sun_distance = sun_distance(at.sun_eccentricity, at.true_longitudes.sun - m.sun_perigee);
+    g.sun_parallax = c.sun_parallax_at_1_au / g.sun_distance;
+    g.sun_semi_diameter = c.sun_semi_diameter_at_1_au / g.sun_distance;
+    return g;
+}
+
+} // namespace
+
+double moon_latitude(double u, double d, double f, double l, double m)
+{
+    return latitude_with(u, d, f, l, m, fixed_eclipse_constants());
+}
+
 double moon_parallax(double anomaly)
 {
-    return radians(moon_parallax_mean_degrees) + radians(moon_parallax_anomaly_degrees) * std::cos(anomaly) +
-           radians(moon_parallax_twice_anomaly_degrees) * std::cos(anomaly * 2.0);
+    return moon_parallax_with(anomaly, fixed_eclipse_constants());
 }
 
 double moon_semi_diameter(double parallax)
@@ -225,29 +308,17 @@ double sun_distance(double e, double true_anomaly)
 
 double sun_parallax(double distance)
 {
-    return radians(sun_parallax_arcseconds / arcseconds_per_degree) / distance;
+    return fixed_eclipse_constants().sun_parallax_at_1_au / distance;
 }
 
 double sun_semi_diameter(double distance)
 {
-    return radians(sun_semi_diameter_arcseconds / arcseconds_per_degree) / distance;
+    return fixed_eclipse_constants().sun_semi_diameter_at_1_au / distance;
 }
 
 syzygy_geometry syzygy_geometry_at(const theory_values& at)
 {
-    const mean_elements& m = at.elements;
-    const double u = at.moon_argument_of_latitude;
-    const double latitude = moon_latitude(u, m.moon_longitude - m.sun_longitude, m.moon_longitude - m.moon_node,
-                                          m.moon_longitude - m.moon_perigee, m.sun_longitude - m.sun_perigee);
-    const double slope = synodic_over_sidereal * std::sin(radians(moon_inclination_degrees)) * std::cos(u);
-    syzygy_geometry g{};
-    g.least_distance = latitude / std::sqrt(1.0 + slope * slope);
-    g.moon_parallax = moon_parallax(at.moon_anomaly);
-    g.moon_semi_diameter = moon_semi_diameter(g.moon_parallax);
-    g.sun_distance = sun_distance(at.sun_eccentricity, at.true_longitudes.sun - m.sun_perigee);
-    g.sun_parallax = sun_parallax(g.sun_distance);
-    g.sun_semi_diameter = sun_semi_diameter(g.sun_distance);
-    return g;
+    return geometry_with(at, fixed_eclipse_constants());
 }
 
 double least_distance_earth_radii(phase_index phase, const syzygy_geometry& g)
@@ -284,13 +355,14 @@ eclipse_limits eclipse_limits_at(phase_index phase, const syzygy_geometry& g)
 
 eclipse_class classify_syzygy(phase_index phase, const theory_values& at)
 {
-    if (far_from_nodes(at.moon_argument_of_latitude)) {
+    const eclipse_constants& c = fixed_eclipse_constants();
+    if (far_from_nodes(at.moon_argument_of_latitude, c.degrees_per_radian)) {
         return eclipse_class::none;
     }
-    const syzygy_geometry g = syzygy_geometry_at(at);
+    const syzygy_geometry g = geometry_with(at, c);
     const eclipse_limits limits = eclipse_limits_at(phase, g);
     const double d = std::fabs(g.least_distance);
-    return phase == phase_index::new_moon ? classify_solar(d, limits) : classify_lunar(d, limits);
+    return phase == phase_index::new_moon ? classify_solar(d, limits, c) : classify_lunar(d, limits, c);
 }
 
 eclipse_class classify_phase(phase_index phase, const phase_instant& instant)

@@ -73,10 +73,15 @@ phase_instant find_phase(std::int32_t k, phase_index phase)
 
 phase_instant find_phase(std::int32_t k, phase_index phase, theory_values& last)
 {
-    return search_phase(k, phase, [&last](double j, const theory_constants& constants) {
-        last = theory_values_at(j, constants);
-        return last.true_longitudes;
+    // Kept in a local through the search, so that each evaluation is not
+    // also stored through the caller's reference; handed over once.
+    theory_values current{};
+    const phase_instant result = search_phase(k, phase, [&current](double j, const theory_constants& constants) {
+        current = theory_values_at(j, constants);
+        return current.true_longitudes;
     });
+    last = current;
+    return result;
 }
 
 } // namespace ephemeris
