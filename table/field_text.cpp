@@ -3,6 +3,7 @@
 #include "numbers/fields.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -18,23 +19,55 @@ constexpr char digit_pairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-bool has_room(const text_buffer& line)
+bool has_room(const text_line& line)
 {
     return line.size + longest_append <= text_capacity;
 }
 
-// Writes the digits of value with at least width of them (at most 6), zeros
-// before, straight into the line. The copies are of fixed sizes, which
-// compile to a few moves: they may write up to 26 bytes past the line's end,
-// within the room that every append checks for, and only the digits count.
-constexpr std::size_t most_padding = 6;
-constexpr std::size_t most_digits = 20;
+// 10^0 to 10^19, every power of ten in 64 bits.
+constexpr std::uint64_t powers_of_ten[] = {1,
+                                           10,
+                                           100,
+                                           1000,
+                                           10000,
+                                           100000,
+                                           1000000,
+                                           10000000,
+                                           100000000,
+                                           1000000000,
+                                           10000000000,
+                                           100000000000,
+                                           1000000000000,
+                                           10000000000000,
+                                           100000000000000,
+                                           1000000000000000,
+                                           10000000000000000,
+                                           100000000000000000,
+                                           1000000000000000000,
+                                           10000000000000000000u};
 
-void put_padded(text_buffer& line, std::uint64_t value, std::size_t width)
+// Given any value, returns the count of its decimal digits, 1 to 20: from
+// its count of bits, as log10(2) is about 1233 / 4096, and one comparison.
+std::size_t digit_count(std::uint64_t value)
 {
-    char digits[2 * most_digits] = {};
-    char* const end = digits + most_digits;
-    char* p = end;
+    const auto guess = static_cast<std::size_t>((std::bit_width(value | 1) * 1233) >> 12);  // 0 to 19
+    return guess + (value >= powers_of_ten[guess] ? 1 : 0);
+}
+
+// Writes the digits of value with at least width of them (at most 6), zeros
+// before, straight into the line: the count of digits first, then the
+// digits from the last, two at a time.
+constexpr std::size_t most_padding = 6;
+
+void put_padded(text_line& line, std::uint64_t value, std::size_t width)
+{
+    const std::size_t n = digit_count(value);
+    const std::size_t padding = width > n ? std::min(width - n, most_padding) : 0;
+    char* out = line.data + line.size;
+    for (std::size_t i = 0; i < padding; ++i) {
+        out[i] = '0';
+    }
+    char* p = out + padding + n;
     while (value >= 100) {
         const std::size_t pair = 2 * static_cast<std::size_t>(value % 100);
         value /= 100;
@@ -48,18 +81,12 @@ void put_padded(text_buffer& line, std::uint64_t value, std::size_t width)
     } else {
         *--p = static_cast<char>('0' + value);
     }
-    const auto n = static_cast<std::size_t>(end - p);
-    const std::size_t padding = width > n ? std::min(width - n, most_padding) : 0;
-    char* out = line.data + line.size;
-    std::memcpy(out, "000000", most_padding);
-    out += padding;
-    std::memcpy(out, p, most_digits);
     line.size += padding + n;
 }
 
 } // namespace
 
-void append_integer(text_buffer& line, std::int64_t value)
+void append_integer(text_line& line, std::int64_t value)
 {
     if (!has_room(line)) {
         return;
@@ -71,8 +98,6 @@ void append_integer(text_buffer& line, std::int64_t value)
     const auto bits = static_cast<std::uint64_t>(value);
     put_padded(line, value < 0 ? 0 - bits : bits, 1);
 }
-
-constexpr std::uint64_t powers_of_ten[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
 
 // Splits scaled into the whole part and the decimals' digits of a value
 // scaled by 10^decimals (decimals 0 to 6). Each case divides by a constant,
@@ -91,7 +116,7 @@ void split_scaled(std::uint64_t scaled, int decimals, std::uint64_t& whole, std:
     fraction = scaled - whole * powers_of_ten[decimals];
 }
 
-void append_decimal(text_buffer& line, double value, int decimals)
+void append_decimal(text_line& line, double value, int decimals)
 {
     std::uint64_t scaled = 0;
     if (!has_room(line) || !numbers::round_decimal_magnitude(value, decimals, scaled)) {
@@ -110,7 +135,7 @@ void append_decimal(text_buffer& line, double value, int decimals)
     }
 }
 
-void append_iso_date(text_buffer& line, std::int32_t year, std::int32_t month, std::int32_t day)
+void append_iso_date(text_line& line, std::int32_t year, std::int32_t month, std::int32_t day)
 {
     if (!has_room(line)) {
         return;
@@ -126,7 +151,7 @@ void append_iso_date(text_buffer& line, std::int32_t year, std::int32_t month, s
     put_padded(line, static_cast<std::uint64_t>(day), 2);
 }
 
-void append_clock(text_buffer& line, std::int32_t hour, std::int32_t minute, std::int32_t tenths, bool whole)
+void append_clock(text_line& line, std::int32_t hour, std::int32_t minute, std::int32_t tenths, bool whole)
 {
     if (!has_room(line)) {
         return;
@@ -140,7 +165,7 @@ void append_clock(text_buffer& line, std::int32_t hour, std::int32_t minute, std
     }
 }
 
-void append_offset(text_buffer& line, std::int32_t offset_minutes)
+void append_offset(text_line& line, std::int32_t offset_minutes)
 {
     if (!has_room(line)) {
         return;

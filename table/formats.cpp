@@ -34,7 +34,7 @@ std::string_view calendar_name(const phase_row& row, bool capital)
 }
 
 // "Time (UT)", or "Time (UT+03:00)" at an offset.
-void append_time_header(text_buffer& line, const time_frame& frame)
+void append_time_header(text_line& line, const time_frame& frame)
 {
     append_text(line, "Time (UT");
     if (frame.offset_minutes != 0) {
@@ -55,38 +55,38 @@ template <typename Add>
 void add_cell(row_texts& t, column c, Add&& add)
 {
     const std::size_t start = t.buffer.size;
-    add(t.buffer);
+    append_to(t.buffer, add);
     t.cells[c] = std::string_view(t.buffer.data + start, t.buffer.size - start);
 }
 
 void texts_of(const phase_row& row, const time_frame& frame, row_texts& t)
 {
     const numbers::lunation_names& n = row.names;
-    add_cell(t, goldstine_column, [&](text_buffer& b) { append_integer(b, n.goldstine); });
-    add_cell(t, islamic_column, [&](text_buffer& b) { append_integer(b, n.islamic); });
-    add_cell(t, hijri_column, [&](text_buffer& b) {
+    add_cell(t, goldstine_column, [&](text_line& b) { append_integer(b, n.goldstine); });
+    add_cell(t, islamic_column, [&](text_line& b) { append_integer(b, n.islamic); });
+    add_cell(t, hijri_column, [&](text_line& b) {
         append_text(b, hijri_month_name(n.hijri_month));
         append_text(b, " ");
         append_integer(b, n.hijri_year);
     });
-    add_cell(t, brown_column, [&](text_buffer& b) { append_integer(b, n.brown); });
-    add_cell(t, dynamical_column, [&](text_buffer& b) { append_integer(b, n.dynamical); });
+    add_cell(t, brown_column, [&](text_line& b) { append_integer(b, n.brown); });
+    add_cell(t, dynamical_column, [&](text_line& b) { append_integer(b, n.dynamical); });
     t.cells[phase_column] = phase_name(row, true);
     if (!row.found) {
         return;
     }
     const local_time& time = row.time;
-    add_cell(t, julian_day_column, [&](text_buffer& b) { append_decimal(b, row.julian_day, 6); });
+    add_cell(t, julian_day_column, [&](text_line& b) { append_decimal(b, row.julian_day, 6); });
     t.cells[calendar_column] = calendar_name(row, true);
-    add_cell(t, date_column, [&](text_buffer& b) { append_iso_date(b, time.year, time.month, time.day); });
+    add_cell(t, date_column, [&](text_line& b) { append_iso_date(b, time.year, time.month, time.day); });
     t.cells[weekday_column] = weekday_name(time.weekday);
     add_cell(t, time_column,
-             [&](text_buffer& b) { append_clock(b, time.hour, time.minute, time.tenths, frame.whole_minutes); });
-    add_cell(t, longitude_column, [&](text_buffer& b) { append_decimal(b, row.longitude, 3); });
+             [&](text_line& b) { append_clock(b, time.hour, time.minute, time.tenths, frame.whole_minutes); });
+    add_cell(t, longitude_column, [&](text_line& b) { append_decimal(b, row.longitude, 3); });
     t.cells[eclipse_column] = ephemeris::eclipse_text(row.eclipse);
 }
 
-void append_padding(text_buffer& line, std::size_t n)
+void append_padding(text_line& line, std::size_t n)
 {
     constexpr std::string_view blanks = "                                ";
     while (n > 0) {
@@ -96,30 +96,47 @@ void append_padding(text_buffer& line, std::size_t n)
     }
 }
 
+// Puts the line that write writes (at most text_capacity characters):
+// straight into the output's buffer where it has the room, else through a
+// line of its own.
+template <typename Write>
+void put_line(output_stream& out, Write&& write)
+{
+    if (char* room = free_room(out, text_capacity)) {
+        text_line line{room};
+        write(line);
+        take_room(out, line.size);
+        return;
+    }
+    text_buffer spare;
+    append_to(spare, write);
+    put(out, spare.view());
+}
+
 // Puts the cells aligned in their columns, two blanks apart, with no blanks
 // at the end of the line.
 void put_text_line(output_stream& out, const table_layout& layout, const std::string_view (&cells)[column_count])
 {
-    text_buffer line;
     std::size_t last = column_count;
     while (last > 0 && cells[last - 1].empty()) {
         --last;
     }
-    for (std::size_t c = 0; c < last; ++c) {
-        if (c > 0) {
-            append_text(line, column_gap);
+    put_line(out, [&](text_line& line) {
+        for (std::size_t c = 0; c < last; ++c) {
+            if (c > 0) {
+                append_text(line, column_gap);
+            }
+            const std::size_t room = layout.widths[c] > cells[c].size() ? layout.widths[c] - cells[c].size() : 0;
+            if (!left_aligned[c]) {
+                append_padding(line, room);
+            }
+            append_text(line, cells[c]);
+            if (left_aligned[c] && c + 1 < last) {
+                append_padding(line, room);
+            }
         }
-        const std::size_t room = layout.widths[c] > cells[c].size() ? layout.widths[c] - cells[c].size() : 0;
-        if (!left_aligned[c]) {
-            append_padding(line, room);
-        }
-        append_text(line, cells[c]);
-        if (left_aligned[c] && c + 1 < last) {
-            append_padding(line, room);
-        }
-    }
-    append_char(line, '\n');
-    put(out, line.view());
+        append_char(line, '\n');
+    });
 }
 
 // The fields of a CSV row and the keys of a JSON object, in their order.
@@ -150,7 +167,7 @@ constexpr bool json_string[record_field_count] = {false, false, false, false, fa
 
 // Appends what comes before field f: a comma (none before the first in CSV,
 // an opening brace in JSON), and in JSON the key and a string's quote.
-[[gnu::always_inline]] inline void open_field(text_buffer& line, table_format format, std::size_t f)
+[[gnu::always_inline]] inline void open_field(text_line& line, table_format format, std::size_t f)
 {
     if (format == table_format::csv) {
         if (f != goldstine_field) {
@@ -163,7 +180,7 @@ constexpr bool json_string[record_field_count] = {false, false, false, false, fa
     append_text(line, json_string[f] ? "\":\"" : "\":");
 }
 
-[[gnu::always_inline]] inline void close_field(text_buffer& line, table_format format, std::size_t f)
+[[gnu::always_inline]] inline void close_field(text_line& line, table_format format, std::size_t f)
 {
     if (format == table_format::json && json_string[f]) {
         append_char(line, '"');
@@ -171,7 +188,7 @@ constexpr bool json_string[record_field_count] = {false, false, false, false, fa
 }
 
 // Appends field f with no value: nothing in CSV, null in JSON.
-void add_empty_field(text_buffer& line, table_format format, std::size_t f)
+void add_empty_field(text_line& line, table_format format, std::size_t f)
 {
     if (format == table_format::csv) {
         append_char(line, ',');
@@ -184,7 +201,7 @@ void add_empty_field(text_buffer& line, table_format format, std::size_t f)
 
 // Appends field f with the value that add appends.
 template <typename Add>
-void add_field(text_buffer& line, table_format format, std::size_t f, Add&& add)
+void add_field(text_line& line, table_format format, std::size_t f, Add&& add)
 {
     open_field(line, format, f);
     add(line);
@@ -201,48 +218,57 @@ const text_buffer& numbers_of(table_layout& layout, const numbers::lunation_name
     text_buffer& numbers = layout.numbers;
     numbers.size = 0;
     const std::int64_t values[] = {n.goldstine, n.islamic, n.hijri_year, n.hijri_month, n.brown, n.dynamical};
-    for (std::size_t f = goldstine_field; f <= dynamical_field; ++f) {
-        add_field(numbers, layout.format, f, [&](text_buffer& b) { append_integer(b, values[f]); });
-    }
+    append_to(numbers, [&](text_line& line) {
+        for (std::size_t f = goldstine_field; f <= dynamical_field; ++f) {
+            add_field(line, layout.format, f, [&](text_line& b) { append_integer(b, values[f]); });
+        }
+    });
     layout.numbers_of = n.goldstine;
     return numbers;
+}
+
+// Appends the fields of a row after its lunation numbers: the phase, and
+// the instant's fields or empty ones.
+void append_record_fields(text_line& line, const table_layout& layout, const phase_row& row)
+{
+    const table_format format = layout.format;
+    add_field(line, format, phase_field, [&](text_line& b) { append_text(b, phase_name(row, false)); });
+    if (!row.found) {
+        for (std::size_t f = julian_day_field; f < record_field_count; ++f) {
+            add_empty_field(line, format, f);
+        }
+        return;
+    }
+    const local_time& time = row.time;
+    const bool whole = layout.frame.whole_minutes;
+    add_field(line, format, julian_day_field, [&](text_line& b) { append_decimal(b, row.julian_day, 6); });
+    add_field(line, format, calendar_field, [&](text_line& b) { append_text(b, calendar_name(row, false)); });
+    add_field(line, format, date_field, [&](text_line& b) { append_iso_date(b, time.year, time.month, time.day); });
+    add_field(line, format, weekday_field, [&](text_line& b) { append_text(b, weekday_name(time.weekday)); });
+    add_field(line, format, time_field,
+              [&](text_line& b) { append_clock(b, time.hour, time.minute, time.tenths, whole); });
+    add_field(line, format, utc_offset_field, [&](text_line& b) { append_text(b, layout.offset.view()); });
+    add_field(line, format, longitude_field, [&](text_line& b) { append_decimal(b, row.longitude, 3); });
+    const std::string_view eclipse = ephemeris::eclipse_text(row.eclipse);
+    if (eclipse.empty()) {
+        add_empty_field(line, format, eclipse_field);
+    } else {
+        add_field(line, format, eclipse_field, [&](text_line& b) { append_text(b, eclipse); });
+    }
 }
 
 // Puts a CSV row or a JSON object.
 void put_record(output_stream& out, table_layout& layout, const phase_row& row)
 {
-    const table_format format = layout.format;
-    text_buffer line;
-    append_text(line, numbers_of(layout, row.names).view());
-    add_field(line, format, phase_field, [&](text_buffer& b) { append_text(b, phase_name(row, false)); });
-    if (!row.found) {
-        for (std::size_t f = julian_day_field; f < record_field_count; ++f) {
-            add_empty_field(line, format, f);
+    const std::string_view numbers = numbers_of(layout, row.names).view();
+    put_line(out, [&](text_line& line) {
+        append_text(line, numbers);
+        append_record_fields(line, layout, row);
+        if (layout.format == table_format::json) {
+            append_char(line, '}');
         }
-    } else {
-        const local_time& time = row.time;
-        const bool whole = layout.frame.whole_minutes;
-        add_field(line, format, julian_day_field, [&](text_buffer& b) { append_decimal(b, row.julian_day, 6); });
-        add_field(line, format, calendar_field, [&](text_buffer& b) { append_text(b, calendar_name(row, false)); });
-        add_field(line, format, date_field,
-                  [&](text_buffer& b) { append_iso_date(b, time.year, time.month, time.day); });
-        add_field(line, format, weekday_field, [&](text_buffer& b) { append_text(b, weekday_name(time.weekday)); });
-        add_field(line, format, time_field,
-                  [&](text_buffer& b) { append_clock(b, time.hour, time.minute, time.tenths, whole); });
-        add_field(line, format, utc_offset_field, [&](text_buffer& b) { append_text(b, layout.offset.view()); });
-        add_field(line, format, longitude_field, [&](text_buffer& b) { append_decimal(b, row.longitude, 3); });
-        const std::string_view eclipse = ephemeris::eclipse_text(row.eclipse);
-        if (eclipse.empty()) {
-            add_empty_field(line, format, eclipse_field);
-        } else {
-            add_field(line, format, eclipse_field, [&](text_buffer& b) { append_text(b, eclipse); });
-        }
-    }
-    if (format == table_format::json) {
-        append_char(line, '}');
-    }
-    append_char(line, '\n');
-    put(out, line.view());
+        append_char(line, '\n');
+    });
 }
 
 // The length of what add appends.
@@ -250,7 +276,7 @@ template <typename Add>
 std::size_t length_of(Add&& add)
 {
     text_buffer b;
-    add(b);
+    append_to(b, add);
     return b.size;
 }
 
@@ -259,7 +285,7 @@ void widen_for(table_layout& layout, std::int32_t goldstine)
 {
     const numbers::lunation_names names = numbers::names_of_lunation(goldstine);
     auto widen = [&](column c, std::size_t size) { layout.widths[c] = std::max(layout.widths[c], size); };
-    auto integer_length = [](std::int64_t v) { return length_of([&](text_buffer& b) { append_integer(b, v); }); };
+    auto integer_length = [](std::int64_t v) { return length_of([&](text_line& b) { append_integer(b, v); }); };
     widen(goldstine_column, integer_length(names.goldstine));
     widen(islamic_column, integer_length(names.islamic));
     widen(hijri_column, longest_hijri_month + 1 + integer_length(names.hijri_year));
@@ -272,9 +298,9 @@ void widen_for(table_layout& layout, std::int32_t goldstine)
     constexpr double margin = 1000.0;  // days
     const double mean = ephemeris::mean_phase(names.dynamical, ephemeris::phase_index::new_moon);
     for (double jd : {mean - margin, mean + margin}) {
-        widen(julian_day_column, length_of([&](text_buffer& b) { append_decimal(b, jd, 6); }));
+        widen(julian_day_column, length_of([&](text_line& b) { append_decimal(b, jd, 6); }));
         const ephemeris::calendar_date date = ephemeris::jd_to_calendar(jd, layout.frame.option);
-        widen(date_column, length_of([&](text_buffer& b) { append_iso_date(b, date.year, 12, 31); }));
+        widen(date_column, length_of([&](text_line& b) { append_iso_date(b, date.year, 12, 31); }));
     }
 }
 
@@ -289,7 +315,7 @@ table_layout make_table_layout(table_format format, const time_frame& frame, con
     }
     layout.widths[phase_column] = std::max(layout.widths[phase_column], std::string_view("Full").size());
     layout.widths[calendar_column] = std::max(layout.widths[calendar_column], std::string_view("Gregorian").size());
-    layout.widths[time_column] = length_of([&](text_buffer& b) { append_time_header(b, frame); });
+    layout.widths[time_column] = length_of([&](text_line& b) { append_time_header(b, frame); });
     layout.widths[longitude_column] = std::max(layout.widths[longitude_column], std::string_view("360.000").size());
     layout.widths[eclipse_column] = std::max(layout.widths[eclipse_column], std::string_view("penumbral/partial").size());
     const std::int64_t last = std::int64_t{chosen.first} + static_cast<std::int64_t>(chosen.count) - 1;
@@ -315,13 +341,13 @@ table_layout make_table_layout(table_format format, const time_frame& frame, con
 void put_header(output_stream& out, const table_layout& layout)
 {
     if (layout.format == table_format::csv) {
-        text_buffer line;
-        for (std::size_t f = 0; f < record_field_count; ++f) {
-            open_field(line, layout.format, f);
-            append_text(line, record_keys[f]);
-        }
-        append_char(line, '\n');
-        put(out, line.view());
+        put_line(out, [&](text_line& line) {
+            for (std::size_t f = 0; f < record_field_count; ++f) {
+                open_field(line, layout.format, f);
+                append_text(line, record_keys[f]);
+            }
+            append_char(line, '\n');
+        });
         return;
     }
     if (layout.format == table_format::json) {
@@ -332,7 +358,7 @@ void put_header(output_stream& out, const table_layout& layout)
         cells[c] = text_headers[c];
     }
     text_buffer time;
-    append_time_header(time, layout.frame);
+    append_to(time, [&](text_line& line) { append_time_header(line, layout.frame); });
     cells[time_column] = time.view();
     put_text_line(out, layout, cells);
 }
