@@ -71,17 +71,45 @@ void put_padded(text_line& line, std::uint64_t value, std::size_t width)
     while (value >= 100) {
         const std::size_t pair = 2 * static_cast<std::size_t>(value % 100);
         value /= 100;
-        *--p = digit_pairs[pair + 1];
-        *--p = digit_pairs[pair];
+        p -= 2;
+        std::memcpy(p, digit_pairs + pair, 2);
     }
     if (value >= 10) {
-        const std::size_t pair = 2 * static_cast<std::size_t>(value);
-        *--p = digit_pairs[pair + 1];
-        *--p = digit_pairs[pair];
+        p -= 2;
+        std::memcpy(p, digit_pairs + 2 * static_cast<std::size_t>(value), 2);
     } else {
         *--p = static_cast<char>('0' + value);
     }
     line.size += padding + n;
+}
+
+// Writes exactly width digits of value (below 10^width), zeros before,
+// straight into the line, two at a time from the last.
+void put_fixed(text_line& line, std::uint64_t value, std::size_t width)
+{
+    char* p = line.data + line.size + width;
+    std::size_t left = width;
+    while (left >= 2) {
+        const std::size_t pair = 2 * static_cast<std::size_t>(value % 100);
+        value /= 100;
+        p -= 2;
+        std::memcpy(p, digit_pairs + pair, 2);
+        left -= 2;
+    }
+    if (left == 1) {
+        *--p = static_cast<char>('0' + value);
+    }
+    line.size += width;
+}
+
+// As put_padded with width 2: a value below 100 is one pair of digits.
+void put_two(text_line& line, std::uint64_t value)
+{
+    if (value < 100) {
+        put_fixed(line, value, 2);
+    } else {
+        put_padded(line, value, 2);
+    }
 }
 
 } // namespace
@@ -131,7 +159,7 @@ void append_decimal(text_line& line, double value, int decimals)
     put_padded(line, whole, 1);
     if (decimals > 0) {
         append_char(line, '.');
-        put_padded(line, fraction, static_cast<std::size_t>(decimals));
+        put_fixed(line, fraction, static_cast<std::size_t>(decimals));
     }
 }
 
@@ -146,9 +174,9 @@ void append_iso_date(text_line& line, std::int32_t year, std::int32_t month, std
     }
     put_padded(line, static_cast<std::uint64_t>(y < 0 ? -y : y), 4);
     append_char(line, '-');
-    put_padded(line, static_cast<std::uint64_t>(month), 2);
+    put_two(line, static_cast<std::uint64_t>(month));
     append_char(line, '-');
-    put_padded(line, static_cast<std::uint64_t>(day), 2);
+    put_two(line, static_cast<std::uint64_t>(day));
 }
 
 void append_clock(text_line& line, std::int32_t hour, std::int32_t minute, std::int32_t tenths, bool whole)
@@ -156,9 +184,9 @@ void append_clock(text_line& line, std::int32_t hour, std::int32_t minute, std::
     if (!has_room(line)) {
         return;
     }
-    put_padded(line, static_cast<std::uint64_t>(hour), 2);
+    put_two(line, static_cast<std::uint64_t>(hour));
     append_char(line, ':');
-    put_padded(line, static_cast<std::uint64_t>(minute), 2);
+    put_two(line, static_cast<std::uint64_t>(minute));
     if (!whole) {
         append_char(line, '.');
         put_padded(line, static_cast<std::uint64_t>(tenths), 1);
@@ -172,9 +200,9 @@ void append_offset(text_line& line, std::int32_t offset_minutes)
     }
     append_char(line, offset_minutes < 0 ? '-' : '+');
     const std::int64_t magnitude = offset_minutes < 0 ? -std::int64_t{offset_minutes} : offset_minutes;
-    put_padded(line, static_cast<std::uint64_t>(magnitude / 60), 2);
+    put_two(line, static_cast<std::uint64_t>(magnitude / 60));
     append_char(line, ':');
-    put_padded(line, static_cast<std::uint64_t>(magnitude % 60), 2);
+    put_two(line, static_cast<std::uint64_t>(magnitude % 60));
 }
 
 std::string_view weekday_name(std::int32_t weekday)
