@@ -1,6 +1,7 @@
 #include "solver.hpp"
 
 #include "theory.hpp"
+#include "theory_evaluation.hpp"
 
 #include <cmath>
 
@@ -67,7 +68,7 @@ inline phase_instant search_phase(std::int32_t k, phase_index phase, Evaluate&& 
 phase_instant find_phase(std::int32_t k, phase_index phase)
 {
     return search_phase(k, phase, [](double j, const theory_constants& constants) {
-        return sun_moon_longitudes(j, constants);
+        return evaluate_theory(j, constants).true_longitudes;
     });
 }
 
@@ -77,7 +78,7 @@ phase_instant find_phase(std::int32_t k, phase_index phase, theory_values& last)
     // also stored through the caller's reference; handed over once.
     theory_values current{};
     const phase_instant result = search_phase(k, phase, [&current](double j, const theory_constants& constants) {
-        current = theory_values_at(j, constants);
+        current = evaluate_theory(j, constants);
         return current.true_longitudes;
     });
     last = current;
