@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <iterator>
+#include <limits>
 
 namespace ephemeris {
 namespace {
@@ -75,12 +76,20 @@ constexpr double far_from_node_degrees = 24.0;
 
 constexpr std::size_t latitude_term_count = std::size(latitude_terms);
 
+// Radians, far above what the rounding of a dozen sums of values below 2
+// can take from the latitude or the least distance (some 1e-15), and far
+// below any difference that a class turns on.
+constexpr double latitude_slack = 1e-12;
+
 // The fixed figures above in radians, each divided by the theory's degrees
 // per radian once, for the routines that run at every phase.
 struct eclipse_constants {
     double degrees_per_radian;
     double sin_inclination;                         // sin i
     std::array<double, latitude_term_count> latitude_term_radians;
+    // The most that the terms from the i-th on can add to the latitude in
+    // all, with room for the rounding of the sums (latitude_slack).
+    std::array<double, latitude_term_count + 1> latitude_terms_left;
     double parallax_mean;                           // the Moon's parallax terms
     double parallax_anomaly;
     double parallax_twice_anomaly;
@@ -104,6 +113,10 @@ eclipse_constants make_eclipse_constants(const theory_constants& theory)
     c.sin_inclination = std::sin(moon_inclination_degrees / r);
     for (std::size_t i = 0; i < latitude_term_count; ++i) {
         c.latitude_term_radians[i] = latitude_terms[i].degrees / r;
+    }
+    c.latitude_terms_left[latitude_term_count] = latitude_slack;
+    for (std::size_t i = latitude_term_count; i > 0; --i) {
+        c.latitude_terms_left[i - 1] = c.latitude_terms_left[i] + std::fabs(c.latitude_term_radians[i - 1]);
     }
     c.parallax_mean = moon_parallax_mean_degrees / r;
     c.parallax_anomaly = moon_parallax_anomaly_degrees / r;
@@ -252,13 +265,35 @@ namespace {
 
 // The routines below, given the constants in radians.
 
+// The latitude of moon_latitude, its terms summed in their order; given
+// also the factor of the Moon's path and a least distance beyond which no
+// eclipse is classed (none_beyond, radians), stops as soon as the sum so far,
+// less the most that the terms left can take from it, seen along the path,
+// lies beyond that distance. Returns false when it stopped (the least
+// distance is then surely beyond none_beyond), true with the whole latitude.
+bool latitude_near(double u, double d, double f, double l, double m, const eclipse_constants& c, double path,
+                   double none_beyond, double& latitude)
+{
+    // A latitude beyond this stays beyond none_beyond once seen along the
+    // path, whatever the rounding (the slack covers it wherever the test
+    // can pass: none_beyond below 2).
+    const double latitude_beyond = (none_beyond + latitude_slack) * path;
+    double sum = std::asin(c.sin_inclination * std::sin(u));
+    for (std::size_t i = 0; i < latitude_term_count; ++i) {
+        if (std::fabs(sum) - c.latitude_terms_left[i] > latitude_beyond) {
+            return false;
+        }
+        const latitude_term& t = latitude_terms[i];
+        sum += c.latitude_term_radians[i] * std::sin(((t.d * d + t.l * l) + t.m * m) + t.f * f);
+    }
+    latitude = sum;
+    return true;
+}
+
 double latitude_with(double u, double d, double f, double l, double m, const eclipse_constants& c)
 {
-    double latitude = std::asin(c.sin_inclination * std::sin(u));
-    for (std::size_t i = 0; i < latitude_term_count; ++i) {
-        const latitude_term& t = latitude_terms[i];
-        latitude += c.latitude_term_radians[i] * std::sin(((t.d * d + t.l * l) + t.m * m) + t.f * f);
-    }
+    double latitude = 0.0;
+    latitude_near(u, d, f, l, m, c, 1.0, std::numeric_limits<double>::infinity(), latitude);
     return latitude;
 }
 
@@ -267,21 +302,62 @@ double moon_parallax_with(double anomaly, const eclipse_constants& c)
     return c.parallax_mean + c.parallax_anomaly * std::cos(anomaly) + c.parallax_twice_anomaly * std::cos(anomaly * 2.0);
 }
 
-syzygy_geometry geometry_with(const theory_values& at, const eclipse_constants& c)
+// Given u, the factor by which the Moon's path relative to the Sun (or the
+// shadow) shortens a latitude into a least distance: sqrt(1 + slope^2).
+double path_factor(double u, const eclipse_constants& c)
 {
-    const mean_elements& m = at.elements;
-    const double u = at.moon_argument_of_latitude;
-    const double latitude = latitude_with(u, m.moon_longitude - m.sun_longitude, m.moon_longitude - m.moon_node,
-                                          m.moon_longitude - m.moon_perigee, m.sun_longitude - m.sun_perigee, c);
     const double slope = synodic_over_sidereal * c.sin_inclination * std::cos(u);
+    return std::sqrt(1.0 + slope * slope);
+}
+
+// The geometry but the least distance: parallaxes, semi-diameters and the
+// Sun's distance.
+syzygy_geometry sizes_with(const theory_values& at, const eclipse_constants& c)
+{
     syzygy_geometry g{};
-    g.least_distance = latitude / std::sqrt(1.0 + slope * slope);
     g.moon_parallax = moon_parallax_with(at.moon_anomaly, c);
     g.moon_semi_diameter = moon_semi_diameter(g.moon_parallax);
-    g.sun_distance = sun_distance(at.sun_eccentricity, at.true_longitudes.sun - m.sun_perigee);
+    g.sun_distance = sun_distance(at.sun_eccentricity, at.true_longitudes.sun - at.elements.sun_perigee);
     g.sun_parallax = c.sun_parallax_at_1_au / g.sun_distance;
     g.sun_semi_diameter = c.sun_semi_diameter_at_1_au / g.sun_distance;
     return g;
+}
+
+// Given the values, the sizes and a least distance beyond which no eclipse
+// is classed, writes the least distance into g and returns true; returns
+// false, g's least distance unwritten, where it is surely beyond.
+bool least_distance_near(const theory_values& at, const eclipse_constants& c, double none_beyond, syzygy_geometry& g)
+{
+    const mean_elements& m = at.elements;
+    const double u = at.moon_argument_of_latitude;
+    const double path = path_factor(u, c);
+    double latitude = 0.0;
+    if (!latitude_near(u, m.moon_longitude - m.sun_longitude, m.moon_longitude - m.moon_node,
+                       m.moon_longitude - m.moon_perigee, m.sun_longitude - m.sun_perigee, c, path, none_beyond,
+                       latitude)) {
+        return false;
+    }
+    g.least_distance = latitude / path;
+    return true;
+}
+
+syzygy_geometry geometry_with(const theory_values& at, const eclipse_constants& c)
+{
+    syzygy_geometry g = sizes_with(at, c);
+    least_distance_near(at, c, std::numeric_limits<double>::infinity(), g);
+    return g;
+}
+
+// The outer limit of eclipse_limits_at.
+double outer_limit(phase_index phase, const syzygy_geometry& g)
+{
+    if (phase == phase_index::new_moon) {
+        const double inner = g.moon_parallax - g.sun_parallax;
+        return inner + (g.moon_semi_diameter + g.sun_semi_diameter);
+    }
+    const double parallaxes = g.moon_parallax + g.sun_parallax;
+    const double penumbra = shadow_enlargement * (parallaxes + g.sun_semi_diameter);
+    return penumbra + g.moon_semi_diameter;
 }
 
 } // namespace
@@ -333,7 +409,7 @@ eclipse_limits eclipse_limits_at(phase_index phase, const syzygy_geometry& g)
     eclipse_limits limits{};
     if (phase == phase_index::new_moon) {
         limits.inner = g.moon_parallax - g.sun_parallax;
-        limits.outer = limits.inner + (g.moon_semi_diameter + g.sun_semi_diameter);
+        limits.outer = outer_limit(phase, g);
         limits.umbral = limits.inner + std::fabs(g.moon_semi_diameter - g.sun_semi_diameter);
         // Under the axis the Earth's surface stands nearer to the Moon than
         // its centre, by the height of the axis's foot above the plane
@@ -344,9 +420,8 @@ eclipse_limits eclipse_limits_at(phase_index phase, const syzygy_geometry& g)
         limits.size_excess = moon - g.sun_semi_diameter;
     } else {
         const double parallaxes = g.moon_parallax + g.sun_parallax;
-        const double penumbra = shadow_enlargement * (parallaxes + g.sun_semi_diameter);
         const double umbra = shadow_enlargement * (parallaxes - g.sun_semi_diameter);
-        limits.outer = penumbra + g.moon_semi_diameter;
+        limits.outer = outer_limit(phase, g);
         limits.umbral = umbra + g.moon_semi_diameter;
         limits.inner = umbra - g.moon_semi_diameter;
     }
@@ -359,7 +434,13 @@ eclipse_class classify_syzygy(phase_index phase, const theory_values& at)
     if (far_from_nodes(at.moon_argument_of_latitude, c.degrees_per_radian)) {
         return eclipse_class::none;
     }
-    const syzygy_geometry g = geometry_with(at, c);
+    // Beyond the outer limit and its margin the class is none: the latitude
+    // may stop short of its last terms where they cannot bring it back.
+    syzygy_geometry g = sizes_with(at, c);
+    const double outer_margin = phase == phase_index::new_moon ? c.solar_partial_margin : c.lunar_penumbral_margin;
+    if (!least_distance_near(at, c, outer_limit(phase, g) + outer_margin, g)) {
+        return eclipse_class::none;
+    }
     const eclipse_limits limits = eclipse_limits_at(phase, g);
     const double d = std::fabs(g.least_distance);
     return phase == phase_index::new_moon ? classify_solar(d, limits, c) : classify_lunar(d, limits, c);
