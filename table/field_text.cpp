@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -68,24 +69,32 @@ void put_padded(text_line& line, std::uint64_t value, std::size_t width)
         out[i] = '0';
     }
     char* p = out + padding + n;
-    while (value >= 100) {
+    while (value > std::numeric_limits<std::uint32_t>::max()) {
         const std::size_t pair = 2 * static_cast<std::size_t>(value % 100);
         value /= 100;
         p -= 2;
         std::memcpy(p, digit_pairs + pair, 2);
     }
-    if (value >= 10) {
+    // The rest in 32 bits, whose divisions by 100 are shorter.
+    auto rest = static_cast<std::uint32_t>(value);
+    while (rest >= 100) {
+        const std::size_t pair = 2 * static_cast<std::size_t>(rest % 100);
+        rest /= 100;
         p -= 2;
-        std::memcpy(p, digit_pairs + 2 * static_cast<std::size_t>(value), 2);
+        std::memcpy(p, digit_pairs + pair, 2);
+    }
+    if (rest >= 10) {
+        p -= 2;
+        std::memcpy(p, digit_pairs + 2 * static_cast<std::size_t>(rest), 2);
     } else {
-        *--p = static_cast<char>('0' + value);
+        *--p = static_cast<char>('0' + rest);
     }
     line.size += padding + n;
 }
 
-// Writes exactly width digits of value (below 10^width), zeros before,
-// straight into the line, two at a time from the last.
-void put_fixed(text_line& line, std::uint64_t value, std::size_t width)
+// Writes exactly width digits of value (below 10^width, width at most 9),
+// zeros before, straight into the line, two at a time from the last.
+void put_fixed(text_line& line, std::uint32_t value, std::size_t width)
 {
     char* p = line.data + line.size + width;
     std::size_t left = width;
@@ -106,7 +115,7 @@ void put_fixed(text_line& line, std::uint64_t value, std::size_t width)
 void put_two(text_line& line, std::uint64_t value)
 {
     if (value < 100) {
-        put_fixed(line, value, 2);
+        put_fixed(line, static_cast<std::uint32_t>(value), 2);
     } else {
         put_padded(line, value, 2);
     }
@@ -159,7 +168,7 @@ void append_decimal(text_line& line, double value, int decimals)
     put_padded(line, whole, 1);
     if (decimals > 0) {
         append_char(line, '.');
-        put_fixed(line, fraction, static_cast<std::size_t>(decimals));
+        put_fixed(line, static_cast<std::uint32_t>(fraction), static_cast<std::size_t>(decimals));
     }
 }
 
@@ -189,7 +198,12 @@ void append_clock(text_line& line, std::int32_t hour, std::int32_t minute, std::
     put_two(line, static_cast<std::uint64_t>(minute));
     if (!whole) {
         append_char(line, '.');
-        put_padded(line, static_cast<std::uint64_t>(tenths), 1);
+        const auto digit = static_cast<std::uint64_t>(tenths);
+        if (digit < 10) {
+            put_fixed(line, static_cast<std::uint32_t>(digit), 1);
+        } else {
+            put_padded(line, digit, 1);
+        }
     }
 }
 
