@@ -4,13 +4,14 @@
 #include "options.hpp"
 #include "output.hpp"
 #include "selection.hpp"
+#include "write_all.hpp"
 
 #include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 #ifndef LUNATION_VERSION
 #define LUNATION_VERSION "unknown"
@@ -26,12 +27,19 @@ constexpr int exit_usage = 2;
 // no message, and the status a shell gives a command that the signal ended.
 constexpr int exit_reader_gone = 128 + SIGPIPE;
 
+// Writes the text to the standard error, every byte of it, however slowly
+// the stream takes them.
+void write_diagnostic(const std::string& text)
+{
+    posix_io::write_all(STDERR_FILENO, text.data(), text.size());
+}
+
 int report_write_error(int error)
 {
     if (error == EPIPE) {
         return exit_reader_gone;
     }
-    std::fprintf(stderr, "lunation-table: cannot write the table: %s\n", std::strerror(error));
+    write_diagnostic(std::string("lunation-table: cannot write the table: ") + std::strerror(error) + "\n");
     return exit_write_failed;
 }
 
@@ -65,7 +73,7 @@ int main(int argc, char** argv)
     case request_kind::version:
         return write_text("lunation-table " LUNATION_VERSION "\n");
     case request_kind::usage_error:
-        std::fprintf(stderr, "lunation-table: %s\nTry 'lunation-table --help' for more information.\n", error.c_str());
+        write_diagnostic("lunation-table: " + error + "\nTry 'lunation-table --help' for more information.\n");
         return exit_usage;
     case request_kind::table:
         break;
