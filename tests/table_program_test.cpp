@@ -1,7 +1,7 @@
 // The built lunation-table, run with given arguments: exact bytes of its
 // standard output and standard error, and its exit status.
 #include "golden.hpp"
-#include "run_table.hpp"
+#include "run_program.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,18 @@
 namespace {
 
 constexpr std::string_view hint = "Try 'lunation-table --help' for more information.\n";
+
+// Runs lunation-table with the arguments and nothing to read, its output as
+// given and SIGPIPE left ignored, as some callers leave it.
+program_result run_table(const std::vector<std::string>& arguments, output_target output = output_target::pipe,
+                         pipe_signal inherited = pipe_signal::ignored)
+{
+    program_run run;
+    run.arguments = arguments;
+    run.output = output;
+    run.inherited_pipe_signal = inherited;
+    return run_program(run);
+}
 
 struct table_case {
     std::string_view arguments;
@@ -41,7 +53,7 @@ class Tables : public testing::TestWithParam<table_case> {};
 TEST_P(Tables, MatchTheirGoldenFiles)
 {
     const auto& c = GetParam();
-    const table_result result = run_table(split_arguments(c.arguments));
+    const program_result result = run_table(split_arguments(c.arguments));
     EXPECT_EQ(result.output, read_golden("table/" + std::string(c.golden)));
     EXPECT_EQ(result.diagnostics, "");
     EXPECT_EQ(result.status, 0);
@@ -64,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The first lunation that a command line gives: its first CSV row's number.
 std::string first_lunation(std::string_view arguments)
 {
-    const table_result result = run_table(split_arguments(arguments));
+    const program_result result = run_table(split_arguments(arguments));
     EXPECT_EQ(result.status, 0) << arguments << "\n" << result.diagnostics;
     const std::size_t row = result.output.find('\n') + 1;
     return result.output.substr(row, result.output.find(',', row) - row);
@@ -86,7 +98,7 @@ TEST(DateLookup, NewMoonIsTheFirstInstantOfItsLunation)
 // Spans include both days whole, and the phase filter keeps the order.
 TEST(Spans, YearsAndRangesHoldEveryPhaseOfTheirDays)
 {
-    const table_result year = run_table(split_arguments("--year 2000 --phase full --format csv"));
+    const program_result year = run_table(split_arguments("--year 2000 --phase full --format csv"));
     EXPECT_EQ(year.status, 0);
     EXPECT_EQ(year.output.substr(year.output.find('\n') + 1, 60),
               "37105,17038,1420,10,953,0,full,2451564.695007,gregorian,2000");
@@ -113,14 +125,14 @@ TEST(Spans, YearsAndRangesHoldEveryPhaseOfTheirDays)
 // the phases that show one, in the order of their instants.
 TEST(Eclipses, AColumnInEveryFormatAndAFilter)
 {
-    const table_result text = run_table(split_arguments("--lunation 37105"));
+    const program_result text = run_table(split_arguments("--lunation 37105"));
     EXPECT_NE(text.output.find("Longitude  Eclipse\n"), std::string::npos) << text.output;
     EXPECT_NE(text.output.find("120.448  total\n"), std::string::npos) << text.output;
     EXPECT_NE(text.output.find("285.742\n"), std::string::npos) << text.output;
-    const table_result json = run_table(split_arguments("--lunation 37105 --format json"));
+    const program_result json = run_table(split_arguments("--lunation 37105 --format json"));
     EXPECT_NE(json.output.find("\"longitude\":285.742,\"eclipse\":null}\n"), std::string::npos);
     EXPECT_NE(json.output.find("\"longitude\":120.448,\"eclipse\":\"total\"}\n"), std::string::npos);
-    const table_result only = run_table(split_arguments("--lunation 37105 --count 12 --eclipses --phase full --format csv"));
+    const program_result only = run_table(split_arguments("--lunation 37105 --count 12 --eclipses --phase full --format csv"));
     EXPECT_EQ(only.status, 0);
     const std::string rows = only.output.substr(only.output.find('\n') + 1);
     EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 2) << rows;  // 21 January and 16 July 2000, both total
@@ -128,7 +140,7 @@ TEST(Eclipses, AColumnInEveryFormatAndAFilter)
     EXPECT_NE(rows.find(",2000-07-16,Sun,"), std::string::npos) << rows;
     EXPECT_EQ(rows.find(",new,"), std::string::npos) << rows;
     // Nothing outside the reach of the solver shows an eclipse.
-    const table_result far = run_table(split_arguments("--lunation 2147483600..2147483647 --eclipses --format csv"));
+    const program_result far = run_table(split_arguments("--lunation 2147483600..2147483647 --eclipses --format csv"));
     EXPECT_EQ(std::count(far.output.begin(), far.output.end(), '\n'), 1);
 }
 
@@ -136,8 +148,8 @@ TEST(Eclipses, AColumnInEveryFormatAndAFilter)
 // lunation gives alone.
 TEST(Spans, LongTablesStreamWhole)
 {
-    const table_result whole = run_table(split_arguments("--lunation 0..3000 --format csv"));
-    const table_result last = run_table(split_arguments("--lunation 3000 --format csv"));
+    const program_result whole = run_table(split_arguments("--lunation 0..3000 --format csv"));
+    const program_result last = run_table(split_arguments("--lunation 3000 --format csv"));
     EXPECT_EQ(whole.status, 0);
     EXPECT_EQ(std::count(whole.output.begin(), whole.output.end(), '\n'), 1 + 2 * 3001);
     const std::string tail = last.output.substr(last.output.find('\n') + 1);
@@ -159,7 +171,7 @@ class Refusals : public testing::TestWithParam<refusal_case> {};
 TEST_P(Refusals, NameTheProblemWithStatusTwoAndNoOutput)
 {
     const auto& c = GetParam();
-    const table_result result = run_table(split_arguments(c.arguments));
+    const program_result result = run_table(split_arguments(c.arguments));
     EXPECT_EQ(result.output, "");
     EXPECT_EQ(result.diagnostics, "lunation-table: " + std::string(c.message) + "\n" + std::string(hint));
     EXPECT_EQ(result.status, 2);
@@ -223,21 +235,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Information, HelpAndVersionGoToStandardOutput)
 {
-    const table_result help = run_table({"--help"});
+    const program_result help = run_table({"--help"});
     EXPECT_TRUE(help.output.starts_with("Usage: lunation-table WHAT [OPTION]...\n")) << help.output;
     EXPECT_EQ(help.diagnostics, "");
     EXPECT_EQ(help.status, 0);
     // --help wins over the other options and their values, as it does in
     // other tools (an unknown option is still refused).
     EXPECT_EQ(run_table({"--year", "99999", "-h"}).output, help.output);
-    const table_result version = run_table({"--version"});
+    const program_result version = run_table({"--version"});
     EXPECT_EQ(version.output, "lunation-table 1.0\n");
     EXPECT_EQ(version.status, 0);
 }
 
 TEST(Output, AFailedWriteIsStatusOneWithAMessage)
 {
-    const table_result result = run_table({"--year", "2000"}, table_output::device_full);
+    const program_result result = run_table({"--year", "2000"}, output_target::device_full);
     EXPECT_EQ(result.diagnostics, "lunation-table: cannot write the table: No space left on device\n");
     EXPECT_EQ(result.status, 1);
 }
@@ -246,17 +258,41 @@ TEST(Output, AFailedWriteIsStatusOneWithAMessage)
 // lunation into a full device ends at its first write, not hours later.
 TEST(Output, AFailedWriteEndsTheTableAtOnce)
 {
-    const table_result result = run_table({"--lunation", "-2147483648..2147483647"}, table_output::device_full);
+    const program_result result = run_table({"--lunation", "-2147483648..2147483647"}, output_target::device_full);
     EXPECT_EQ(result.diagnostics, "lunation-table: cannot write the table: No space left on device\n");
     EXPECT_EQ(result.status, 1);
+}
+
+// The standard error is a full pipe in non-blocking mode, read a few bytes
+// at a time once the program waits to write to it: the message still comes
+// whole.
+TEST(Output, DiagnosticsWaitForASlowErrorStream)
+{
+    program_run refused;
+    refused.arguments = {"--years", "2000"};
+    program_run failed;
+    failed.arguments = {"--year", "2000"};
+    failed.output = output_target::device_full;
+    for (program_run* run : {&refused, &failed}) {
+        run->error_stream_full = true;
+        run->nonblocking_error = true;
+        run->error_read_piece = 3;
+    }
+    const program_result usage = run_program(refused);
+    EXPECT_EQ(usage.diagnostics, "lunation-table: unknown option: --years\n" + std::string(hint));
+    EXPECT_EQ(usage.status, 2);
+    const program_result write = run_program(failed);
+    EXPECT_EQ(write.diagnostics, "lunation-table: cannot write the table: No space left on device\n");
+    EXPECT_EQ(write.status, 1);
 }
 
 // The test runner leaves SIGPIPE ignored for the child, as some callers do,
 // and may leave it blocked: either way the program ends quietly by it.
 TEST(Output, AReaderThatIsGoneEndsItQuietly)
 {
-    for (table_output output : {table_output::gone_reader, table_output::gone_reader_signal_blocked}) {
-        const table_result result = run_table({"--lunation", "-2147483648..2147483647"}, output);
+    for (pipe_signal inherited : {pipe_signal::ignored, pipe_signal::ignored_and_blocked}) {
+        const program_result result =
+            run_table({"--lunation", "-2147483648..2147483647"}, output_target::gone_reader, inherited);
         EXPECT_EQ(result.diagnostics, "");
         EXPECT_EQ(result.killed_by, SIGPIPE);
     }
