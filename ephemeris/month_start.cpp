@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace ephemeris {
 namespace {
@@ -114,6 +115,10 @@ evening_verdict judge_evening(const month_rule_choice& rule, std::int32_t k, std
     } else {
         e.crescent = crescent_at(rule.where, evening, new_moon);
         e.decided = visibility_verdict(e.crescent, rule.criterion);
+        // Where the Sun does not set no crescent is seen that evening, and
+        // the month goes on.
+        e.settled = true;
+        return e;
     }
     e.settled = e.crescent.settings.sunset.found;
     return e;
@@ -240,6 +245,12 @@ month_rule_choice babylon_rule()
 
 month_start next_month(const month_rule_choice& rule, const month_start& previous)
 {
+    if (previous.lunation == std::numeric_limits<std::int32_t>::max()) {
+        month_start m{};
+        m.lunation = previous.lunation;
+        m.status = month_status::not_settled;
+        return m;
+    }
     const std::int32_t k = previous.lunation + 1;
     if (rule.rule == month_rule::umm_al_qura && k < umm_al_qura_first_lunation) {
         month_start m{};
@@ -291,7 +302,7 @@ month_start first_month(const month_rule_choice& rule, std::int32_t k)
     // bits: the start is clamped to the least value.
     const std::int64_t wanted = rule.rule == month_rule::umm_al_qura ? umm_al_qura_moonset_era - 1
                                                                     : static_cast<std::int64_t>(k) - chain_lead;
-    const std::int32_t start = static_cast<std::int32_t>(std::max<std::int64_t>(wanted, INT32_MIN));
+    const std::int32_t start = static_cast<std::int32_t>(std::max<std::int64_t>(wanted, std::numeric_limits<std::int32_t>::min()));
     month_start m = rule.rule == month_rule::umm_al_qura ? by_conjunction_date(rule, start)
                                                          : by_first_sighting(rule, start);
     int spent = m.evaluations;

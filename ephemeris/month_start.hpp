@@ -44,8 +44,12 @@ constexpr std::int32_t umm_al_qura_conjunction_era = 27;
 enum class month_status {
     found,
     before_era,   // Umm al-Qura before 1392 AH: the rule is not known
-    not_settled,  // a New Moon, sunset or moonset not found (the Sun not
-                  // setting at the place, or far out of the theory's range)
+    not_settled,  // a New Moon not found, Mecca's sunset not found (far
+                  // out of the theory's range), a month chained after such
+                  // a month, or the month after the greatest lunation.
+                  // Where the Sun does not set at a visibility rule's
+                  // place, no crescent is seen that evening: the month
+                  // before has 30 days and the chain goes on.
 };
 
 // The margins within which a deciding quantity leaves a month uncertain,

@@ -198,6 +198,59 @@ TEST(MonthChain, SameFromAnyStartAndMonthsOf29Or30Days)
     }
 }
 
+// A month after an uncertain one is judged from both of its possible days 1:
+// when the other day leads elsewhere, the month is uncertain with that day
+// as its other start. Here each month of 1430 AH is taken as if its day 1
+// could also have been a day later.
+TEST(MonthChain, AnUncertainMonthCarriesItsOtherStartOn)
+{
+    const auto rule = ephemeris::umm_al_qura_rule();
+    month_start m = ephemeris::first_month(rule, lunation_of(1430, 1));
+    int differing = 0;
+    for (int i = 0; i < 12; ++i) {
+        month_start doubtful = m;
+        doubtful.uncertain = true;
+        doubtful.has_other = true;
+        doubtful.other_first_day = m.first_day + 1;
+        month_start shifted = m;
+        shifted.first_day = m.first_day + 1;
+        const month_start own = ephemeris::next_month(rule, m);
+        const month_start from_other = ephemeris::next_month(rule, shifted);
+        const month_start both = ephemeris::next_month(rule, doubtful);
+        EXPECT_EQ(both.first_day, own.first_day);
+        if (from_other.first_day != own.first_day) {
+            ++differing;
+            EXPECT_TRUE(both.uncertain && both.has_other) << both.lunation;
+            EXPECT_EQ(both.other_first_day, from_other.first_day) << both.lunation;
+        } else {
+            EXPECT_EQ(both.uncertain, own.uncertain) << both.lunation;
+        }
+        m = own;
+    }
+    EXPECT_GT(differing, 0);
+}
+
+// Where the Sun does not set, no crescent is seen and the month has 30
+// days; the chain goes on. The greatest lunation has no month after it.
+TEST(MonthChain, NoSunsetAndTheLastLunation)
+{
+    const auto rule = ephemeris::visibility_rule({78.2, 15.6, 0.0}, ephemeris::visibility_criterion::yallop);
+    // Summer 2024 at 78 N: the months after lunations 302 and 303 are decided
+    // in July and August, in the midnight sun.
+    month_start m = ephemeris::first_month(rule, 302);
+    for (int i = 0; i < 2; ++i) {
+        const month_start next = ephemeris::next_month(rule, m);
+        ASSERT_EQ(next.status, month_status::found);
+        EXPECT_FALSE(next.crescent.settings.sunset.found) << next.lunation;
+        EXPECT_EQ(next.first_day, m.first_day + 30);
+        EXPECT_FALSE(next.uncertain);
+        m = next;
+    }
+    month_start last = m;
+    last.lunation = INT32_MAX;
+    EXPECT_EQ(ephemeris::next_month(rule, last).status, month_status::not_settled);
+}
+
 // The last New Moon at or before an instant: at the instant itself, just
 // before it (the one before), and a day after.
 TEST(NewMoonBefore, AtJustBeforeAndAfter)
