@@ -33,7 +33,7 @@ void bare_new_moons(benchmark::State& state, std::int32_t first)
     long long done = 0;
     int i = 0;
     for (auto _ : state) {
-        const auto p = ephemeris::find_phase(first + i, 0);
+        const auto p = ephemeris::find_phase(first + i, ephemeris::phase_index::new_moon);
         benchmark::DoNotOptimize(p);
         evaluations += p.evaluations;
         ++done;

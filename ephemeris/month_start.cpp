@@ -29,7 +29,7 @@ struct conjunction {
 
 conjunction conjunction_of(std::int32_t k)
 {
-    const phase_instant p = find_phase(k, 0);
+    const phase_instant p = find_phase(k, phase_index::new_moon);
     return conjunction{p.found, p.julian_day, p.evaluations};
 }
 

@@ -23,7 +23,8 @@ double degrees(double radians)
 // The Julian Day Number of a Gregorian date: the one call into the calendar.
 std::int64_t gregorian_day_number(int year, int month, int day)
 {
-    return static_cast<std::int64_t>(std::floor(ephemeris::calendar_to_jd(year, month, day, "GREG") + 0.5));
+    const auto jd = ephemeris::calendar_to_jd(year, month, day, ephemeris::calendar_option::gregorian);
+    return static_cast<std::int64_t>(std::floor(jd.value() + 0.5));
 }
 
 // Meeus, example 47.a: 1992 April 12 at 0h, latitude -3.229126 degrees,
@@ -43,7 +44,7 @@ TEST(MoonPosition, MeeusWorkedExample)
 TEST(MoonPosition, AgreesWithTheSyzygyFormsAtThePhases)
 {
     for (std::int32_t k = -1200; k <= 1200; k += 97) {
-        for (ephemeris::phase_index phase : {0, 1}) {
+        for (ephemeris::phase_index phase : {ephemeris::phase_index::new_moon, ephemeris::phase_index::full_moon}) {
             ephemeris::theory_values at{};
             ephemeris::find_phase(k, phase, at);
             const auto& m = at.elements;
@@ -188,7 +189,7 @@ TEST(CrescentCriteria, YallopOdehAndSchochFormulas)
 // Sun but the crescent is far too young; on the 11th it is easily seen.
 TEST(Crescent, BeforeTheNewMoonTooYoungAndSeen)
 {
-    const auto new_moon = ephemeris::find_phase(299, 0);
+    const auto new_moon = ephemeris::find_phase(299, ephemeris::phase_index::new_moon);
     ASSERT_TRUE(new_moon.found);
     const std::int64_t tenth = gregorian_day_number(2024, 3, 10);
     const auto before = ephemeris::crescent_at(ephemeris::mecca, tenth - 1, new_moon.julian_day);
@@ -262,7 +263,7 @@ bool zone_a_or_b(const std::string& prediction)
 // than his own prediction column gives.
 TEST(Crescent, YallopsObservations)
 {
-    const std::string path = std::string(SHARED_DATA_DIR) + "/yallop-1997-crescent-observations.csv";
+    const std::string path = std::string(REFERENCE_DATA_DIR) + "/yallop-1997-crescent-observations.csv";
     std::ifstream in(path);
     if (!in) {
         GTEST_SKIP() << "needs " << path;

@@ -20,7 +20,8 @@ using ephemeris::month_status;
 // The Julian Day Number of a Gregorian date: the one call into the calendar.
 std::int64_t gregorian_day_number(int year, int month, int day)
 {
-    return static_cast<std::int64_t>(std::floor(ephemeris::calendar_to_jd(year, month, day, "GREG") + 0.5));
+    const auto jd = ephemeris::calendar_to_jd(year, month, day, ephemeris::calendar_option::gregorian);
+    return static_cast<std::int64_t>(std::floor(jd.value() + 0.5));
 }
 
 // The New Moon of 1 Muharram 1423 AH, and the lunations of a Hijri month
@@ -57,7 +58,7 @@ std::vector<official_start> read_official(std::ifstream& in)
 // at most 6% uncertain.
 TEST(UmmAlQura, OfficialMonthStarts1423To1445)
 {
-    const std::string path = std::string(SHARED_DATA_DIR) + "/umm-al-qura-1423-1445.tsv";
+    const std::string path = std::string(REFERENCE_DATA_DIR) + "/umm-al-qura-1423-1445.tsv";
     std::ifstream in(path);
     if (!in) {
         GTEST_SKIP() << "needs " << path;
@@ -255,7 +256,7 @@ TEST(MonthChain, NoSunsetAndTheLastLunation)
 // before it (the one before), and a day after.
 TEST(NewMoonBefore, AtJustBeforeAndAfter)
 {
-    const auto p = ephemeris::find_phase(299, 0);
+    const auto p = ephemeris::find_phase(299, ephemeris::phase_index::new_moon);
     const auto at = ephemeris::new_moon_before(p.julian_day);
     EXPECT_TRUE(at.found);
     EXPECT_EQ(at.lunation, 299);
