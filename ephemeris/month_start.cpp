@@ -17,8 +17,6 @@ constexpr int first_evenings = 5;                // evenings searched for a mont
 constexpr double minutes_per_day = 1440.0;
 constexpr double half_day = 0.5;
 constexpr double full_circle_degrees = 360.0;
-constexpr double mean_new_moon_k0 = 2451550.09766; // Julian Day, as the solver's mean phase
-constexpr double synodic_month = 29.530588861;     // days
 
 // The one place where the solver's phase is named.
 struct conjunction {
@@ -317,7 +315,9 @@ month_start first_month(const month_rule_choice& rule, std::int32_t k)
 new_moon new_moon_before(double julian_day)
 {
     new_moon result{};
-    const double lunations = std::floor((julian_day - mean_new_moon_k0) / synodic_month);
+    const double k0 = mean_phase(0, phase_index::new_moon);
+    const double synodic_month = mean_phase(1, phase_index::new_moon) - k0;
+    const double lunations = std::floor((julian_day - k0) / synodic_month);
     if (!(std::fabs(lunations) < 2147483000.0)) {
         return result;
     }
