@@ -1,5 +1,7 @@
 #include "zone_rule.hpp"
 
+#include "gregorian_days.hpp"
+
 #include <cctype>
 
 namespace table {
@@ -11,17 +13,8 @@ constexpr std::int32_t seconds_per_hour = 3600;
 constexpr std::int32_t largest_offset_hours = 24;   // of an offset from Greenwich
 constexpr std::int32_t largest_change_hours = 167;  // of a change's time of day
 constexpr std::int32_t default_change_time = 2 * seconds_per_hour;  // 02:00:00 local
-// Days in an era of 400 Gregorian years, and from 0000-03-01 to 1970-01-01.
-constexpr std::int64_t days_per_era = 146097;
-constexpr std::int64_t days_to_1970 = 719468;
 // 1970-01-01 was a Thursday (weekday 4, counting Sunday as 0).
 constexpr std::int64_t weekday_of_1970 = 4;
-
-std::int64_t floor_divide(std::int64_t a, std::int64_t b)
-{
-    const std::int64_t q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
 
 // Reads up to max_digits decimal digits (at least one) into value.
 bool read_number(std::string_view& text, std::size_t max_digits, std::int32_t& value)
@@ -116,20 +109,6 @@ bool is_leap(std::int64_t year)
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
 }
 
-// The Gregorian year of a day number (days since 1970-01-01): the inverse
-// of gregorian_day_number, by the same eras.
-std::int64_t year_of_day(std::int64_t day_number)
-{
-    const std::int64_t z = day_number + days_to_1970;
-    const std::int64_t era = floor_divide(z, days_per_era);
-    const std::int64_t day_of_era = z - era * days_per_era;
-    const std::int64_t year_of_era =
-        (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / (days_per_era - 1)) / 365;
-    const std::int64_t day_of_year = day_of_era - (365 * year_of_era + year_of_era / 4 - year_of_era / 100);
-    const std::int64_t shifted_month = (5 * day_of_year + 2) / 153;  // 0 March ... 11 February
-    return year_of_era + era * 400 + (shifted_month >= 10 ? 1 : 0);
-}
-
 // The day number of a change's day in a year.
 std::int64_t day_of_change(const rule_change& change, std::int64_t year)
 {
@@ -189,23 +168,12 @@ bool parse_zone_rule(std::string_view text, zone_rule& rule)
            text.empty();
 }
 
-std::int64_t gregorian_day_number(std::int64_t year, std::int32_t month, std::int32_t day)
-{
-    const std::int64_t y = month <= 2 ? year - 1 : year;
-    const std::int64_t era = floor_divide(y, 400);
-    const std::int64_t year_of_era = y - era * 400;
-    const std::int64_t shifted_month = (month + 9) % 12;  // 0 March ... 11 February
-    const std::int64_t day_of_year = (153 * shifted_month + 2) / 5 + day - 1;
-    const std::int64_t day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
-    return era * days_per_era + day_of_era - days_to_1970;
-}
-
 std::int32_t rule_offset_at(const zone_rule& rule, std::int64_t ut_seconds)
 {
     if (!rule.daylight) {
         return rule.standard_offset;
     }
-    const std::int64_t year = year_of_day(floor_divide(ut_seconds + rule.standard_offset, seconds_per_day));
+    const std::int64_t year = gregorian_date_of_day(floor_divide(ut_seconds + rule.standard_offset, seconds_per_day)).year;
     const std::int64_t start = instant_of_change(rule.start, year, rule.standard_offset);
     const std::int64_t end = instant_of_change(rule.end, year, rule.daylight_offset);
     const bool saving = start < end ? (start <= ut_seconds && ut_seconds < end)

@@ -41,12 +41,6 @@ struct zone_rule {
 // written there west of Greenwich and are turned east here.
 bool parse_zone_rule(std::string_view text, zone_rule& rule);
 
-// Given a proleptic Gregorian year, month (1 to 12) and day (1 to 31), with
-// |year| below 1e9, returns the days since 1970-01-01. The count of days
-// before the month in a year that starts on 1 March, plus 146097 for every
-// era of 400 years.
-std::int64_t gregorian_day_number(std::int64_t year, std::int32_t month, std::int32_t day);
-
 // Given a rule and an instant (seconds of UT since 1970-01-01, within about
 // 1e15), returns the offset in force, seconds east of Greenwich. Daylight
 // saving holds from its start (in the year of the instant as standard time

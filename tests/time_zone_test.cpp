@@ -8,6 +8,7 @@
 // +03:00 all year; the mean times before the first rules from the database's
 // zone lines (Paris +0:09:21 until 1891, New York -4:56:02 until 1883,
 // Riyadh +3:06:52 until 1947).
+#include "gregorian_days.hpp"
 #include "time_zone.hpp"
 #include "zone_rule.hpp"
 
@@ -223,18 +224,6 @@ TEST(TimeZoneLookup, UnknownNamesAndTheirRefusal)
     EXPECT_EQ(table::zone_status_text(zone_status::no_database, "'UTC'"),
               "no time-zone database in /usr/share/zoneinfo (install the package tzdata)");
     EXPECT_EQ(zone_named("US/Eastern").name, "US/Eastern");
-}
-
-// The days that the rule's three forms name, and the days of the proleptic
-// Gregorian calendar they are counted in.
-TEST(ZoneRule, DayNumbers)
-{
-    EXPECT_EQ(table::gregorian_day_number(1970, 1, 1), 0);
-    EXPECT_EQ(table::gregorian_day_number(2000, 3, 1), 11017);
-    EXPECT_EQ(table::gregorian_day_number(1969, 12, 31), -1);
-    EXPECT_EQ(table::gregorian_day_number(-4713, 11, 24), -2440588);  // Julian Day 0 began at its noon
-    EXPECT_EQ(table::gregorian_day_number(2100, 3, 1) - table::gregorian_day_number(2100, 2, 28), 1);
-    EXPECT_EQ(table::gregorian_day_number(2400, 3, 1) - table::gregorian_day_number(2400, 2, 28), 2);
 }
 
 struct rule_case {
