@@ -49,7 +49,7 @@ void append_eclipse(std::string& text, const phase_row& row)
             text += c;
         }
     }
-    text += row.phase == 0 ? " solar eclipse" : " lunar eclipse";
+    text += row.phase == ephemeris::phase_index::new_moon ? " solar eclipse" : " lunar eclipse";
 }
 
 std::string number_text(std::int64_t value)
@@ -119,16 +119,16 @@ void append_folded_line(std::string& text, std::string_view line)
 
 void append_calendar_event(std::string& text, const phase_row& row, std::int64_t stamp_seconds)
 {
-    const lunation_names& n = row.names;
-    const std::string_view phase = row.phase == 0 ? "new" : "full";
+    const numbers::lunation_names& n = row.names;
+    const bool new_moon = row.phase == ephemeris::phase_index::new_moon;
     append_folded_line(text, "BEGIN:VEVENT");
-    append_folded_line(text, "UID:goldstine-" + number_text(n.goldstine) + "-" + std::string(phase) +
+    append_folded_line(text, "UID:goldstine-" + number_text(n.goldstine) + (new_moon ? "-new" : "-full") +
                                  "@lunation-table");
     append_folded_line(text, "DTSTAMP:" + calendar_file_time_of_seconds(stamp_seconds));
     append_folded_line(text, "DTSTART:" + calendar_file_time(row.julian_day));
 
     std::string summary = "SUMMARY:";
-    summary += row.phase == 0 ? "New Moon" : "Full Moon";
+    summary += new_moon ? "New Moon" : "Full Moon";
     if (row.eclipse != ephemeris::eclipse_class::none) {
         summary += "\\, ";
         append_eclipse(summary, row);

@@ -18,17 +18,17 @@ int main(int argc, char** argv)
         return 2;
     }
     const int year = std::atoi(argv[2]);
-    const double start = ephemeris::calendar_to_jd(year, 1, 1.0, "GREG");
-    const double end = ephemeris::calendar_to_jd(year + 1, 1, 1.0, "GREG");
+    const double start = *ephemeris::calendar_to_jd(year, 1, 1.0, ephemeris::calendar_option::gregorian);
+    const double end = *ephemeris::calendar_to_jd(year + 1, 1, 1.0, ephemeris::calendar_option::gregorian);
     constexpr std::int64_t stamp = 1778328000;  // 2026-05-09 12:00:00 UT
     std::string text = table::calendar_head("0.0");
     std::string expected;
     for (std::int32_t goldstine = lunation_at(start) - 1; goldstine <= lunation_at(end); ++goldstine) {
-        for (std::int32_t phase = 0; phase <= 1; ++phase) {
+        for (ephemeris::phase_index phase : {ephemeris::phase_index::new_moon, ephemeris::phase_index::full_moon}) {
             const phase_row row = make_phase_row(goldstine, phase, time_frame{});
             if (row.found && row.julian_day >= start && row.julian_day < end) {
                 table::append_calendar_event(text, row, stamp);
-                expected += "goldstine-" + std::to_string(goldstine) + (phase == 0 ? "-new" : "-full") +
+                expected += "goldstine-" + std::to_string(goldstine) + (phase == ephemeris::phase_index::new_moon ? "-new" : "-full") +
                             "@lunation-table " + table::calendar_file_time(row.julian_day) + "\n";
             }
         }

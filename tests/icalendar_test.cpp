@@ -1,9 +1,7 @@
 // Calendar files: their instants, folded lines, and one whole event.
 #include "icalendar.hpp"
 #include "phase_row.hpp"
-#include "selection.hpp"
 
-#include "ephemeris/calendar.hpp"
 
 #include <gtest/gtest.h>
 
@@ -66,7 +64,7 @@ TEST(CalendarFileLines, FoldedAtSeventyFiveOctets)
 TEST(CalendarFileEvents, OneEventWhole)
 {
     const std::int32_t goldstine = 37446;
-    const phase_row row = make_phase_row(goldstine, 0, time_frame{});
+    const phase_row row = make_phase_row(goldstine, ephemeris::phase_index::new_moon, time_frame{});
     ASSERT_EQ(row.eclipse, ephemeris::eclipse_class::total);
     std::string text;
     table::append_calendar_event(text, row, 1778328000);

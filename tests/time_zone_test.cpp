@@ -44,7 +44,7 @@ std::int64_t ut_second(std::int64_t year, std::int32_t month, std::int32_t day, 
 // the table reads a typed date.
 double julian_day(std::int32_t year, std::int32_t month, std::int32_t day, std::int32_t h, std::int32_t m)
 {
-    return ephemeris::calendar_to_jd(year, month, day + (h * 60 + m) / 1440.0, "GREG");
+    return *ephemeris::calendar_to_jd(year, month, day + (h * 60 + m) / 1440.0, ephemeris::calendar_option::gregorian);
 }
 
 struct change {
