@@ -12,8 +12,8 @@ constexpr int most_steps = 8;
 
 double new_moon(std::int32_t k)
 {
-    const ephemeris::phase_instant instant = ephemeris::find_phase(k, 0);
-    return instant.found ? instant.julian_day : ephemeris::mean_phase(k, 0);
+    const ephemeris::phase_instant instant = ephemeris::find_phase(k, ephemeris::phase_index::new_moon);
+    return instant.found ? instant.julian_day : ephemeris::mean_phase(k, ephemeris::phase_index::new_moon);
 }
 
 } // namespace
@@ -21,15 +21,15 @@ double new_moon(std::int32_t k)
 std::int32_t lunation_at(double julian_day)
 {
     // |julian_day| is below 2e7 here, so the estimate fits in 32 bits.
-    const double month = ephemeris::mean_phase(1, 0) - ephemeris::mean_phase(0, 0);
-    auto k = static_cast<std::int32_t>(std::floor((julian_day - ephemeris::mean_phase(0, 0)) / month));
+    const double month = ephemeris::mean_phase(1, ephemeris::phase_index::new_moon) - ephemeris::mean_phase(0, ephemeris::phase_index::new_moon);
+    auto k = static_cast<std::int32_t>(std::floor((julian_day - ephemeris::mean_phase(0, ephemeris::phase_index::new_moon)) / month));
     for (int step = 0; step < most_steps && new_moon(k) > julian_day; ++step) {
         --k;
     }
     for (int step = 0; step < most_steps && new_moon(k + 1) <= julian_day; ++step) {
         ++k;
     }
-    return lunation_offset(k, -dynamical_offset);  // G = k + 37105
+    return numbers::lunation_offset(k, -numbers::dynamical_offset);  // G = k + 37105
 }
 
 selection span_selection(double start, double end, std::int64_t first_day, std::int64_t last_day,

@@ -2,8 +2,9 @@
 // instants fall in a span of time; and the walk through them.
 #pragma once
 
-#include "lunation_numbers.hpp"
 #include "phase_row.hpp"
+
+#include "numbers/lunation_numbers.hpp"
 
 #include <cstdint>
 
@@ -44,10 +45,10 @@ template <typename Emit>
 void for_each_row(const selection& chosen, const time_frame& frame, Emit&& emit)
 {
     std::int32_t goldstine = chosen.first;
-    for (std::uint64_t n = 0; n < chosen.count; ++n, goldstine = step_lunation(goldstine, 1)) {
-        for (std::int32_t phase = 0; phase <= 1; ++phase) {
+    for (std::uint64_t n = 0; n < chosen.count; ++n, goldstine = numbers::step_lunation(goldstine, 1)) {
+        for (const ephemeris::phase_index phase : ephemeris::lunation_phases) {
             const bool wanted = chosen.phases == phase_choice::both ||
-                                (phase == 0) == (chosen.phases == phase_choice::new_moon);
+                                (phase == ephemeris::phase_index::new_moon) == (chosen.phases == phase_choice::new_moon);
             if (!wanted) {
                 continue;
             }

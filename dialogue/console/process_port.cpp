@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+namespace console {
+
 namespace {
 
 long read_standard_input(void*, char* buffer, std::size_t size)
@@ -53,3 +55,5 @@ console_port process_console_port()
     process.end_process = exit_process;
     return process;
 }
+
+} // namespace console
