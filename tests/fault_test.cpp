@@ -96,9 +96,7 @@ TEST(Fault, DiagnosticsWaitForASlowErrorStream)
     full_device.input = "37105\nq\n";
     full_device.output = output_target::device_full;
     for (program_run* run : {&syntax, &full_device}) {
-        run->error_stream_full = true;
-        run->nonblocking_error = true;
-        run->error_read_piece = 3;
+        use_slow_error_stream(*run);
     }
     const auto refused = run_program(syntax);
     EXPECT_EQ(refused.diagnostics, syntax_error);

@@ -369,6 +369,13 @@ program_result run_program(const program_run& run)
     return result;
 }
 
+void use_slow_error_stream(program_run& run)
+{
+    run.error_stream_full = true;
+    run.nonblocking_error = true;
+    run.error_read_piece = 3;
+}
+
 std::vector<std::string> split_arguments(std::string_view line)
 {
     std::vector<std::string> words;

@@ -78,5 +78,9 @@ struct program_result {
 
 program_result run_program(const program_run& run);
 
+// Makes the run's standard error a slow stream: a full pipe in non-blocking
+// mode, read 3 bytes at a time once the program waits to write to it.
+void use_slow_error_stream(program_run& run);
+
 // The arguments of a command line, split at blanks.
 std::vector<std::string> split_arguments(std::string_view line);

@@ -296,9 +296,7 @@ TEST(Output, DiagnosticsWaitForASlowErrorStream)
     failed.arguments = {"--year", "2000"};
     failed.output = output_target::device_full;
     for (program_run* run : {&refused, &failed}) {
-        run->error_stream_full = true;
-        run->nonblocking_error = true;
-        run->error_read_piece = 3;
+        use_slow_error_stream(*run);
     }
     const program_result usage = run_program(refused);
     EXPECT_EQ(usage.diagnostics, "lunation-table: unknown option: --years\n" + std::string(hint));
