@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace table {
+
 namespace {
 
 constexpr std::string_view weekday_names[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
@@ -161,3 +163,5 @@ std::string_view hijri_month_name(std::int32_t month)
 {
     return hijri_month_names[month - 1];
 }
+
+} // namespace table

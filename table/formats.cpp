@@ -6,6 +6,8 @@
 #include <limits>
 #include <string_view>
 
+namespace table {
+
 namespace {
 
 constexpr std::string_view text_headers[column_count] = {
@@ -292,17 +294,18 @@ table_layout make_table_layout(table_format format, const time_frame& frame, con
     layout.widths[time_column] = length_of([&](text_buffer& b) { append_time_header(b, frame); });
     layout.widths[longitude_column] = std::max(layout.widths[longitude_column], std::string_view("360.000").size());
     layout.widths[eclipse_column] = std::max(layout.widths[eclipse_column], std::string_view("penumbral/partial").size());
-    const std::int64_t last = std::int64_t{chosen.first} + static_cast<std::int64_t>(chosen.count) - 1;
+    const lunation_run& run = chosen.lunations;
+    const std::int64_t last = std::int64_t{run.first} + static_cast<std::int64_t>(run.count) - 1;
     // A run that wraps past the end of 32 bits holds both ends of the range,
     // and so does any numbering that wraps within the run.
-    const bool wraps = chosen.count > 0 && last > std::numeric_limits<std::int32_t>::max();
-    const std::int32_t ends[2] = {chosen.first, static_cast<std::int32_t>(wraps ? chosen.first : last)};
+    const bool wraps = run.count > 0 && last > std::numeric_limits<std::int32_t>::max();
+    const std::int32_t ends[2] = {run.first, static_cast<std::int32_t>(wraps ? run.first : last)};
     for (std::int32_t g : ends) {
         widen_for(layout, g);
     }
     const std::int32_t offsets[3] = {islamic_offset, brown_offset, dynamical_offset};
     for (std::int32_t offset : offsets) {
-        const std::int64_t low = std::int64_t{chosen.first} - offset;
+        const std::int64_t low = std::int64_t{run.first} - offset;
         const std::int64_t high = last - offset;
         if (wraps || low < std::numeric_limits<std::int32_t>::min() || high < std::numeric_limits<std::int32_t>::min()) {
             widen_for(layout, std::numeric_limits<std::int32_t>::min());
@@ -347,3 +350,5 @@ void put_row(output_stream& out, table_layout& layout, const phase_row& row)
     texts_of(row, layout.frame, texts);
     put_text_line(out, layout, texts.cells);
 }
+
+} // namespace table

@@ -9,6 +9,8 @@
 
 #include <cstddef>
 
+namespace table {
+
 enum class table_format { text, csv, json };
 
 // Columns of a row, in their order.
@@ -52,3 +54,5 @@ void put_header(output_stream& out, const table_layout& layout);
 // Puts one row. A row whose instant did not settle keeps its lunation
 // numbers and phase; every other field is empty (null in JSON).
 void put_row(output_stream& out, table_layout& layout, const phase_row& row);
+
+} // namespace table

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace table {
+
 namespace {
 
 constexpr double minutes_per_day = 1440.0;
@@ -78,3 +80,5 @@ local_time local_time_of(double julian_day, const time_frame& frame)
     result.weekday = weekday_of(day_number);
     return result;
 }
+
+} // namespace table

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace table {
+
 // How instants are shown: the offset from UT, the calendar option of
 // jd_to_calendar ("AUTO", "JCAL" or "GREG"), and the resolution of the time.
 struct time_frame {
@@ -49,3 +51,5 @@ constexpr double largest_rounding = 0.5 / 1440.0;
 
 // Given an offset in minutes, returns the Julian Day's shift: minutes / 1440.
 double offset_in_days(std::int32_t offset_minutes);
+
+} // namespace table

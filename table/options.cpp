@@ -9,6 +9,8 @@
 #include <limits>
 #include <string_view>
 
+namespace table {
+
 const char* const usage_text =
     "Usage: lunation-table WHAT [OPTION]...\n"
     "List New and Full Moons with their Goldstine, Islamic, Brown and Dynamical\n"
@@ -452,7 +454,7 @@ bool make_selection(const typed_options& typed, table_request& request, std::str
         count = static_cast<std::uint64_t>(n);
     }
     if (typed.lunation != nullptr) {
-        request.chosen = selection{first, count, false, 0.0, 0.0, 0, 0, phases};
+        request.chosen = run_selection(lunation_run{first, count}, phases);
         return true;
     }
     if (typed.date != nullptr) {
@@ -461,7 +463,7 @@ bool make_selection(const typed_options& typed, table_request& request, std::str
         if (!read_date_option(typed.date, "--date", true, request.frame, date, instant, error)) {
             return false;
         }
-        request.chosen = selection{lunation_at(instant), count, false, 0.0, 0.0, 0, 0, phases};
+        request.chosen = run_selection(lunation_run{lunation_at(instant), count}, phases);
         return true;
     }
     double start = 0.0;
@@ -505,7 +507,7 @@ bool make_selection(const typed_options& typed, table_request& request, std::str
         }
         end += 1.0;  // up to the end of the last day
     }
-    request.chosen = span_selection(start, end, first_day, last_day, phases);
+    request.chosen = span_selection(day_span{start, end, first_day, last_day}, phases);
     return true;
 }
 
@@ -530,3 +532,5 @@ request_kind parse_arguments(int argc, const char* const* argv, table_request& r
     request.chosen.eclipses_only = typed.eclipses;
     return request_kind::table;
 }
+
+} // namespace table

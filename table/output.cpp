@@ -5,6 +5,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+namespace table {
+
 namespace {
 
 // Writes every byte, completing short writes, retrying interrupted ones and
@@ -60,3 +62,5 @@ int flush(output_stream& out)
     write_buffer(out);
     return out.error;
 }
+
+} // namespace table

@@ -5,6 +5,8 @@
 #include "ephemeris/eclipse.hpp"
 #include "ephemeris/solver.hpp"
 
+namespace table {
+
 namespace {
 
 constexpr std::int64_t months_per_year = 12;
@@ -50,3 +52,5 @@ phase_row make_phase_row(std::int32_t goldstine, std::int32_t phase, const time_
     }
     return row;
 }
+
+} // namespace table

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace table {
+
 struct lunation_names {
     std::int32_t goldstine;
     std::int32_t islamic;     // goldstine - 20067, wrapping in 32 bits
@@ -36,3 +38,5 @@ struct phase_row {
 // phase's instant and returns the row, with the eclipse classed from the
 // solver's last evaluation of the theory.
 phase_row make_phase_row(std::int32_t goldstine, std::int32_t phase, const time_frame& frame);
+
+} // namespace table

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -12,11 +13,34 @@ namespace {
 
 constexpr auto watchdog = std::chrono::minutes(2);
 
+// Standard output as the case asks: the pipe, /dev/full, or a new file that
+// is gone once the program ends, under a file-size limit.
+void open_output(table_output output, int output_write)
+{
+    if (output == table_output::device_full) {
+        ::dup2(::open("/dev/full", O_WRONLY), STDOUT_FILENO);
+        return;
+    }
+    if (output != table_output::file_size_limited) {
+        ::dup2(output_write, STDOUT_FILENO);
+        return;
+    }
+    char name[] = "/tmp/lunation-table-test-XXXXXX";
+    const int file = ::mkstemp(name);
+    ::unlink(name);
+    ::dup2(file, STDOUT_FILENO);
+    const rlimit limit{file_size_limit, file_size_limit};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    // The signal as a shell leaves it: a write past the limit ends the
+    // program, unless it ignores the signal itself.
+    ::signal(SIGXFSZ, SIG_DFL);
+}
+
 [[noreturn]] void start_child(const std::vector<std::string>& arguments, table_output output, int output_write,
                               int error_write)
 {
     ::dup2(::open("/dev/null", O_RDONLY), STDIN_FILENO);
-    ::dup2(output == table_output::device_full ? ::open("/dev/full", O_WRONLY) : output_write, STDOUT_FILENO);
+    open_output(output, output_write);
     ::dup2(error_write, STDERR_FILENO);
     for (int fd = 3; fd < 1024; ++fd) {
         ::close(fd);
@@ -64,7 +88,8 @@ table_result run_table(const std::vector<std::string>& arguments, table_output o
     if (::pipe(out) != 0 || ::pipe(err) != 0) {
         return {};
     }
-    if (output == table_output::gone_reader || output == table_output::gone_reader_signal_blocked) {
+    if (output == table_output::gone_reader || output == table_output::gone_reader_signal_blocked ||
+        output == table_output::file_size_limited) {
         ::close(out[0]);
         out[0] = -1;
     }

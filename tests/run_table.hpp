@@ -12,7 +12,11 @@ enum class table_output {
     device_full,  // /dev/full: every write fails
     gone_reader,  // a pipe whose reading end is closed before the program starts
     gone_reader_signal_blocked,  // the same, with SIGPIPE blocked as the program starts
+    file_size_limited,  // a new file, under a file-size limit of file_size_limit bytes
 };
+
+// The file-size limit of table_output::file_size_limited, in bytes.
+constexpr unsigned long file_size_limit = 4096;
 
 struct table_result {
     std::string output;

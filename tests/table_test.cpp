@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 
+namespace table {
 namespace {
 
 // The text that one append gives on an empty line.
@@ -254,3 +255,4 @@ TEST(MakePhaseRow, AgreesWithTheDialoguesPhaseLines)
 }
 
 } // namespace
+} // namespace table
