@@ -21,10 +21,10 @@ inline double bare_computation(std::int32_t first_lunation, std::int64_t lunatio
     double checksum = 0.0;
     for (std::int64_t i = 0; i < lunations; ++i) {
         const auto k = static_cast<std::int32_t>(first_lunation + i - dynamical_offset);
-        for (ephemeris::phase_index phase = 0; phase <= 1; ++phase) {
+        for (const ephemeris::phase_index phase : ephemeris::lunation_phases) {
             ephemeris::theory_values last{};
             const auto instant = eclipses ? ephemeris::find_phase(k, phase, last) : ephemeris::find_phase(k, phase);
-            const auto date = ephemeris::jd_to_calendar(instant.julian_day, "AUTO");
+            const auto date = ephemeris::jd_to_calendar(instant.julian_day, ephemeris::calendar_option::automatic);
             checksum += date.day + instant.longitude + date.year + date.month;
             if (eclipses) {
                 checksum += static_cast<int>(ephemeris::classify_syzygy(phase, last));

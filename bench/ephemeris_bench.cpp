@@ -76,8 +76,8 @@ void BM_find_phase_far_out(benchmark::State& state)
     const std::size_t before = allocations_so_far();
     std::int32_t i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ephemeris::find_phase(INT32_MAX - i, 0));
-        benchmark::DoNotOptimize(ephemeris::find_phase(INT32_MAX - i, 1));
+        benchmark::DoNotOptimize(ephemeris::find_phase(INT32_MAX - i, ephemeris::phase_index::new_moon));
+        benchmark::DoNotOptimize(ephemeris::find_phase(INT32_MAX - i, ephemeris::phase_index::full_moon));
         i = (i + 1) % 20;
     }
     count_allocations(state, before);
@@ -89,7 +89,7 @@ void BM_jd_to_calendar(benchmark::State& state)
     const std::size_t before = allocations_so_far();
     int i = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(ephemeris::jd_to_calendar(lunation_at(i) * 29.530588861 + 2451550.09766, "AUTO"));
+        benchmark::DoNotOptimize(ephemeris::jd_to_calendar(lunation_at(i) * 29.530588861 + 2451550.09766, ephemeris::calendar_option::automatic));
         i = (i + 1) % spread;
     }
     count_allocations(state, before);

@@ -11,7 +11,7 @@ int main()
     long long by_count[ephemeris::max_phase_evaluations + 1] = {};
     long long unfound = 0;
     for (std::int32_t k = -1000000; k <= 1000000; ++k) {
-        for (ephemeris::phase_index phase = 0; phase <= 1; ++phase) {
+        for (const ephemeris::phase_index phase : ephemeris::lunation_phases) {
             const auto instant = ephemeris::find_phase(k, phase);
             ++by_count[instant.evaluations];
             unfound += instant.found ? 0 : 1;

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace console {
+
 // Console interrupt events.
 enum class console_event { control_c, control_break, menu_close };
 
@@ -65,3 +67,5 @@ void on_console_interrupt(console_event event);
 // Closes both units and ends the process with status 0; from its start on,
 // a console interrupt changes nothing.
 [[noreturn]] void console_shutdown();
+
+} // namespace console

@@ -1,12 +1,19 @@
 #include "dialogue.hpp"
 
 #include "console.hpp"
-#include "lunation_numbers.hpp"
+#include "lunation_lines.hpp"
 #include "phase_lines.hpp"
+
+#include "numbers/lunation_numbers.hpp"
 
 #include <cstdint>
 
+namespace dialogue {
 namespace {
+
+using console::read_list_char;
+using console::read_list_integer;
+using console::write_list_record;
 
 constexpr std::string_view banner_rows[] = {
     "********************************************************",
@@ -31,7 +38,7 @@ void write_report(std::int32_t lunation)
     write_list_record(blank_item);
     write_lunation_numbers(lunation);
     write_list_record(blank_item);
-    write_phase_lines(lunation_offset(lunation, dynamical_offset));
+    write_phase_lines(numbers::lunation_offset(lunation, numbers::dynamical_offset));
     write_list_record(blank_item);
 }
 
@@ -63,11 +70,13 @@ void run_dialogue()
             switch (answer) {
             case 'q': case 'Q': return;
             case 'a': case 'A': next = step::ask_number; break;
-            case 'n': case 'N': lunation = step_lunation(lunation, 1); next = step::report; break;
-            case 'p': case 'P': lunation = step_lunation(lunation, -1); next = step::report; break;
+            case 'n': case 'N': lunation = numbers::step_lunation(lunation, 1); next = step::report; break;
+            case 'p': case 'P': lunation = numbers::step_lunation(lunation, -1); next = step::report; break;
             default: break;
             }
             break;
         }
     }
 }
+
+} // namespace dialogue

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+namespace dialogue {
+
 constexpr std::string_view number_prompt = "Give Goldstine Lunation Number: ";
 constexpr std::string_view navigation_prompt =
     "Give 'p', 'n' or 'a' for the previous, next or another lunation ('q' to quit): ";
@@ -12,3 +14,5 @@ constexpr std::string_view navigation_prompt =
 // the answer is q or Q; every failure of input or output ends the process
 // inside the console layer.
 void run_dialogue();
+
+} // namespace dialogue

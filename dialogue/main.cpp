@@ -5,7 +5,7 @@
 
 int main()
 {
-    console_startup();
-    run_dialogue();
-    console_shutdown();
+    console::console_startup();
+    dialogue::run_dialogue();
+    console::console_shutdown();
 }

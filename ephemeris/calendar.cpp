@@ -23,19 +23,32 @@ std::int32_t clamp_year(double year)
 
 } // namespace
 
-calendar_kind calendar_of_julian_day(double julian_day, std::string_view option)
+std::optional<calendar_option> calendar_option_named(std::string_view name)
 {
-    const std::string_view chosen = option.substr(0, 4);
-    if (chosen == "JCAL") {
+    if (name == "AUTO") {
+        return calendar_option::automatic;
+    }
+    if (name == "JCAL") {
+        return calendar_option::julian;
+    }
+    if (name == "GREG") {
+        return calendar_option::gregorian;
+    }
+    return std::nullopt;
+}
+
+calendar_kind calendar_of_julian_day(double julian_day, calendar_option option)
+{
+    if (option == calendar_option::julian) {
         return calendar_kind::julian;
     }
     if (julian_day >= gregorian_reform_julian_day) {
         return calendar_kind::gregorian;
     }
-    return chosen == "AUTO" ? calendar_kind::julian : calendar_kind::gregorian;
+    return option == calendar_option::automatic ? calendar_kind::julian : calendar_kind::gregorian;
 }
 
-calendar_date jd_to_calendar(double julian_day, std::string_view option)
+calendar_date jd_to_calendar(double julian_day, calendar_option option)
 {
     calendar_date date{0, 1, 1.0};
     const double t = julian_day + 0.5;
@@ -76,19 +89,21 @@ calendar_date jd_to_calendar(double julian_day, std::string_view option)
 }
 
 calendar_kind calendar_of_date(std::int32_t year, std::int32_t month, std::int32_t day_of_month,
-                               std::string_view option)
+                               calendar_option option)
 {
-    const std::string_view chosen = option.substr(0, 4);
-    if (chosen == "JCAL") {
-        return calendar_kind::julian;
-    }
-    if (chosen != "AUTO") {
-        return calendar_kind::gregorian;
+    if (option != calendar_option::automatic) {
+        return option == calendar_option::julian ? calendar_kind::julian : calendar_kind::gregorian;
     }
     const bool before_reform =
         year < reform_year ||
         (year == reform_year && (month < reform_month || (month == reform_month && day_of_month < reform_day)));
     return before_reform ? calendar_kind::julian : calendar_kind::gregorian;
+}
+
+bool dropped_at_reform(std::int32_t year, std::int32_t month, std::int32_t day_of_month, calendar_option option)
+{
+    return option == calendar_option::automatic && year == reform_year && month == reform_month &&
+           day_of_month >= first_dropped_day && day_of_month < reform_day;
 }
 
 std::int32_t days_in_month(std::int32_t year, std::int32_t month, calendar_kind calendar)
@@ -107,20 +122,24 @@ std::int32_t days_in_month(std::int32_t year, std::int32_t month, calendar_kind 
 }
 
 bool calendar_date_exists(std::int32_t year, std::int32_t month, std::int32_t day_of_month,
-                          std::string_view option)
+                          calendar_option option)
 {
-    if (month < 1 || month > 12 || day_of_month < 1) {
-        return false;
-    }
-    if (option.substr(0, 4) == "AUTO" && year == reform_year && month == reform_month &&
-        day_of_month >= first_dropped_day && day_of_month < reform_day) {
+    if (month < 1 || month > 12 || day_of_month < 1 || dropped_at_reform(year, month, day_of_month, option)) {
         return false;
     }
     return day_of_month <= days_in_month(year, month, calendar_of_date(year, month, day_of_month, option));
 }
 
-double calendar_to_jd(std::int32_t year, std::int32_t month, double day, std::string_view option)
+std::optional<double> calendar_to_jd(std::int32_t year, std::int32_t month, double day, calendar_option option)
 {
+    const double day_of_month = std::trunc(day);
+    if (!(day_of_month >= 1.0 && day_of_month < 32.0)) {
+        return std::nullopt;
+    }
+    const auto whole_day = static_cast<std::int32_t>(day_of_month);
+    if (!calendar_date_exists(year, month, whole_day, option)) {
+        return std::nullopt;
+    }
     // January and February count as months 13 and 14 of the year before.
     double y = year;
     double m = month;
@@ -128,16 +147,28 @@ double calendar_to_jd(std::int32_t year, std::int32_t month, double day, std::st
         y -= 1.0;
         m += 12.0;
     }
-    const double day_of_month = std::trunc(day);
-    const auto whole_day = day_of_month >= 1.0 && day_of_month < 32.0 ? static_cast<std::int32_t>(day_of_month) : 1;
+    const calendar_kind calendar = calendar_of_date(year, month, whole_day, option);
     double b = 0.0;
-    if (calendar_of_date(year, month, whole_day, option) == calendar_kind::gregorian) {
+    if (calendar == calendar_kind::gregorian) {
         const double centuries = std::floor(y / 100.0);
         b = 2.0 - centuries + std::floor(centuries / 4.0);
     }
     // The whole days first, so that the day's fraction is added once, last.
     const double days = std::floor(365.25 * (y + 4716.0)) + std::floor(30.6001 * (m + 1.0)) + b - 1524.5;
-    return days + day;
+    const double julian_day = days + day;
+    // The afternoon of 5 October 1582 is dated 15 October.
+    if (calendar == calendar_kind::julian && calendar_of_julian_day(julian_day, option) == calendar_kind::gregorian) {
+        return std::nullopt;
+    }
+    return julian_day;
+}
+
+day_clock split_day(double day)
+{
+    const auto day_of_month = static_cast<std::int32_t>(day);
+    const double hour_value = (day - day_of_month) * 24.0;
+    const auto hour = static_cast<std::int32_t>(hour_value);
+    return day_clock{day_of_month, hour, (hour_value - hour) * 60.0};
 }
 
 } // namespace ephemeris

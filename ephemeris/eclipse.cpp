@@ -253,14 +253,14 @@ syzygy_geometry syzygy_geometry_at(const theory_values& at)
 double least_distance_earth_radii(phase_index phase, const syzygy_geometry& g)
 {
     // At the Moon's distance; along the axis from the Sun through the Moon.
-    const double earth = phase == 0 ? std::sin(g.moon_parallax) - std::sin(g.sun_parallax) : std::sin(g.moon_parallax);
+    const double earth = phase == phase_index::new_moon ? std::sin(g.moon_parallax) - std::sin(g.sun_parallax) : std::sin(g.moon_parallax);
     return std::sin(g.least_distance) / earth;
 }
 
 eclipse_limits eclipse_limits_at(phase_index phase, const syzygy_geometry& g)
 {
     eclipse_limits limits{};
-    if (phase == 0) {
+    if (phase == phase_index::new_moon) {
         limits.inner = g.moon_parallax - g.sun_parallax;
         limits.outer = limits.inner + (g.moon_semi_diameter + g.sun_semi_diameter);
         limits.umbral = limits.inner + std::fabs(g.moon_semi_diameter - g.sun_semi_diameter);
@@ -290,7 +290,7 @@ eclipse_class classify_syzygy(phase_index phase, const theory_values& at)
     const syzygy_geometry g = syzygy_geometry_at(at);
     const eclipse_limits limits = eclipse_limits_at(phase, g);
     const double d = std::fabs(g.least_distance);
-    return phase == 0 ? classify_solar(d, limits) : classify_lunar(d, limits);
+    return phase == phase_index::new_moon ? classify_solar(d, limits) : classify_lunar(d, limits);
 }
 
 eclipse_class classify_phase(phase_index phase, const phase_instant& instant)

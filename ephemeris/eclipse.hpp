@@ -97,13 +97,13 @@ struct eclipse_limits {
                         // Moon: 0
 };
 
-// Given the phase (0 New Moon, 1 Full Moon) and its geometry, returns the
+// Given the phase and its geometry, returns the
 // least distance in Earth radii (gamma), signed as the least distance: at a
 // Full Moon of the Moon's centre from the shadow's axis, at a New Moon of the
 // shadow's axis from the Earth's centre.
 double least_distance_earth_radii(phase_index phase, const syzygy_geometry& g);
 
-// Given the phase (0 New Moon, 1 Full Moon) and its geometry, returns the
+// Given the phase and its geometry, returns the
 // limits: for a Full Moon the radii of penumbra and umbra (the geometric
 // cones' radii at the Moon enlarged by a fiftieth for the atmosphere), plus
 // or minus the Moon's semi-diameter; for a New Moon the sum of the
@@ -111,10 +111,10 @@ double least_distance_earth_radii(phase_index phase, const syzygy_geometry& g);
 // added to the difference of the parallaxes.
 eclipse_limits eclipse_limits_at(phase_index phase, const syzygy_geometry& g);
 
-// Given the phase (0 New Moon; any other value is taken as 1, Full Moon) and
-// the theory's values at its instant, returns the class of eclipse from the least distance against the
-// limits. A Full Moon: none beyond the penumbral limit, penumbral within it,
-// partial within the umbral one and total within the total one. A New Moon:
+// Given the phase and the theory's values at its instant, returns the class
+// of eclipse from the least distance against the limits. A Full Moon: none
+// beyond the penumbral limit, penumbral within it, partial within the umbral
+// one and total within the total one. A New Moon:
 // none beyond the partial limit, partial within it, and within the umbral
 // limit total or annular as the Moon's size seen from under the axis is
 // larger or smaller than the Sun's. Each limit carries a margin on either
@@ -123,7 +123,7 @@ eclipse_limits eclipse_limits_at(phase_index phase, const syzygy_geometry& g);
 // outer limit).
 eclipse_class classify_syzygy(phase_index phase, const theory_values& at);
 
-// Given the phase (0 New Moon, 1 Full Moon) of a lunation and its instant as
+// Given the phase of a lunation and its instant as
 // find_phase returns it, returns the class of eclipse of that phase: the
 // theory evaluated once more at the instant, then classify_syzygy. An
 // instant that did not settle (found false) gives none. Far from the present,

@@ -24,7 +24,7 @@ double reduce_degrees(double x)
 
 double mean_phase(std::int32_t k, phase_index phase)
 {
-    return (phase * new_to_full + k) * synodic_month + mean_new_moon_k0;
+    return (static_cast<std::int32_t>(phase) * new_to_full + k) * synodic_month + mean_new_moon_k0;
 }
 
 namespace {
@@ -36,7 +36,7 @@ inline phase_instant search_phase(std::int32_t k, phase_index phase, Evaluate&& 
 {
     const theory_constants& constants = fixed_theory_constants();
     const double r = constants.degrees_per_radian;
-    const double target = elongation_per_phase * phase;
+    const double target = elongation_per_phase * static_cast<std::int32_t>(phase);
 
     phase_instant result{};
     double j = mean_phase(k, phase);
@@ -48,7 +48,7 @@ inline phase_instant search_phase(std::int32_t k, phase_index phase, Evaluate&& 
         moon = at.moon;
         const double e = (at.moon - at.sun) * r;
         // Put the jump of the reduction opposite the target.
-        const double d = phase == 0 ? reduce_degrees(e + 180.0) - 180.0 : reduce_degrees(e);
+        const double d = phase == phase_index::new_moon ? reduce_degrees(e + 180.0) - 180.0 : reduce_degrees(e);
         const double delta = -((d - target) / elongation_rate);
         j = delta + j;
         if (!(std::fabs(delta) > tolerance)) {

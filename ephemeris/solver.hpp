@@ -3,12 +3,16 @@
 
 #include "theory.hpp"
 
+#include <array>
 #include <cstdint>
 
 namespace ephemeris {
 
-// Phase of a lunation: 0 New Moon, 1 Full Moon; no other value is used.
-using phase_index = std::int32_t;
+// Phase of a lunation; its value counts the half lunations from the New Moon.
+enum class phase_index : std::int32_t { new_moon = 0, full_moon = 1 };
+
+// Both phases of a lunation, in the order of their instants.
+constexpr std::array<phase_index, 2> lunation_phases = {phase_index::new_moon, phase_index::full_moon};
 
 // Most evaluations of the theory that one phase instant may take. Every
 // lunation within a million of k = 0 settles in at most a dozen.
@@ -22,14 +26,14 @@ struct phase_instant {
     int evaluations;    // evaluations of the theory, the last one included
 };
 
-// Given the Dynamical Lunation Number k (any 32-bit value) and the phase (0
-// or 1), returns the Julian Day of the mean phase, where the search starts:
+// Given the Dynamical Lunation Number k (any 32-bit value) and the phase,
+// returns the Julian Day of the mean phase, where the search starts:
 // (phase / 2 + k) * 29.530588861 + 2451550.09766 days. A true phase lies
 // within about a day of it while the theory holds.
 double mean_phase(std::int32_t k, phase_index phase);
 
 // Given the Dynamical Lunation Number k (any 32-bit value; k = 0 has its mean
-// New Moon at Julian Day 2451550.09766) and the phase (0 or 1), starts at the
+// New Moon at Julian Day 2451550.09766) and the phase, starts at the
 // mean phase and moves the instant by the elongation's distance from its
 // target (0 or 180 degrees) over its mean rate, until a move is no more than
 // 1e-7 day. Returns the instant after the last move and the Moon's longitude

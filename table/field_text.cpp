@@ -1,6 +1,6 @@
 #include "field_text.hpp"
 
-#include "fields.hpp"
+#include "numbers/fields.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -96,7 +96,7 @@ void split_scaled(std::uint64_t scaled, int decimals, std::uint64_t& whole, std:
 void append_decimal(text_buffer& line, double value, int decimals)
 {
     std::uint64_t scaled = 0;
-    if (!has_room(line) || !round_decimal_magnitude(value, decimals, scaled)) {
+    if (!has_room(line) || !numbers::round_decimal_magnitude(value, decimals, scaled)) {
         return;
     }
     if (value < 0 && scaled != 0) {

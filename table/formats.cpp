@@ -21,7 +21,7 @@ constexpr std::size_t longest_hijri_month = 13;  // "Dhu al-Hijjah"
 
 std::string_view phase_name(const phase_row& row, bool capital)
 {
-    if (row.phase == 0) {
+    if (row.phase == ephemeris::phase_index::new_moon) {
         return capital ? "New" : "new";
     }
     return capital ? "Full" : "full";
@@ -63,7 +63,7 @@ void add_cell(row_texts& t, column c, Add&& add)
 
 void texts_of(const phase_row& row, const time_frame& frame, row_texts& t)
 {
-    const lunation_names& n = row.names;
+    const numbers::lunation_names& n = row.names;
     add_cell(t, goldstine_column, [&](text_buffer& b) { append_integer(b, n.goldstine); });
     add_cell(t, islamic_column, [&](text_buffer& b) { append_integer(b, n.islamic); });
     add_cell(t, hijri_column, [&](text_buffer& b) {
@@ -195,7 +195,7 @@ void add_field(text_buffer& line, table_format format, std::size_t f, Add&& add)
 
 // Appends the fields of the lunation numbers, which both phases of a
 // lunation begin with; kept in the layout from one row to the next.
-const text_buffer& numbers_of(table_layout& layout, const lunation_names& n)
+const text_buffer& numbers_of(table_layout& layout, const numbers::lunation_names& n)
 {
     if (layout.numbers.size != 0 && layout.numbers_of == n.goldstine) {
         return layout.numbers;
@@ -259,7 +259,7 @@ std::size_t length_of(Add&& add)
 // Widens the layout's columns to hold every value of lunation G's rows.
 void widen_for(table_layout& layout, std::int32_t goldstine)
 {
-    const lunation_names names = names_of_lunation(goldstine);
+    const numbers::lunation_names names = numbers::names_of_lunation(goldstine);
     auto widen = [&](column c, std::size_t size) { layout.widths[c] = std::max(layout.widths[c], size); };
     auto integer_length = [](std::int64_t v) { return length_of([&](text_buffer& b) { append_integer(b, v); }); };
     widen(goldstine_column, integer_length(names.goldstine));
@@ -272,7 +272,7 @@ void widen_for(table_layout& layout, std::int32_t goldstine)
     // search still settles; a margin of a thousand days covers them and any
     // offset.
     constexpr double margin = 1000.0;  // days
-    const double mean = ephemeris::mean_phase(names.dynamical, 0);
+    const double mean = ephemeris::mean_phase(names.dynamical, ephemeris::phase_index::new_moon);
     for (double jd : {mean - margin, mean + margin}) {
         widen(julian_day_column, length_of([&](text_buffer& b) { append_decimal(b, jd, 6); }));
         const ephemeris::calendar_date date = ephemeris::jd_to_calendar(jd, layout.frame.option);
@@ -303,7 +303,7 @@ table_layout make_table_layout(table_format format, const time_frame& frame, con
     for (std::int32_t g : ends) {
         widen_for(layout, g);
     }
-    const std::int32_t offsets[3] = {islamic_offset, brown_offset, dynamical_offset};
+    const std::int32_t offsets[3] = {numbers::islamic_offset, numbers::brown_offset, numbers::dynamical_offset};
     for (std::int32_t offset : offsets) {
         const std::int64_t low = std::int64_t{run.first} - offset;
         const std::int64_t high = last - offset;

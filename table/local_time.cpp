@@ -1,6 +1,6 @@
 #include "local_time.hpp"
 
-#include "fields.hpp"
+#include "numbers/fields.hpp"
 
 #include <cmath>
 
@@ -22,10 +22,10 @@ std::int32_t weekday_of(std::int64_t day_number)
 
 } // namespace
 
-std::int64_t day_key(std::int32_t year, std::int32_t month, std::int32_t day, std::string_view option)
+std::int64_t day_key(std::int32_t year, std::int32_t month, std::int32_t day, ephemeris::calendar_option option)
 {
-    if (option.substr(0, 4) == "AUTO" && year == ephemeris::reform_year && month == ephemeris::reform_month &&
-        day == ephemeris::first_dropped_day - 1) {
+    if (option == ephemeris::calendar_option::automatic && year == ephemeris::reform_year &&
+        month == ephemeris::reform_month && day == ephemeris::first_dropped_day - 1) {
         day = ephemeris::reform_day;
     }
     return std::int64_t{year} * 10000 + month * 100 + day;
@@ -42,16 +42,15 @@ local_time local_time_of(double julian_day, const time_frame& frame)
     const ephemeris::calendar_date date = ephemeris::jd_to_calendar(shifted, frame.option);
     std::int64_t day_number = static_cast<std::int64_t>(std::floor(shifted + 0.5));
 
-    // As the phase lines work them out.
-    const std::int32_t day_of_month = static_cast<std::int32_t>(date.day);
-    const double hour_value = (date.day - day_of_month) * 24.0;
-    std::int32_t hour = static_cast<std::int32_t>(hour_value);
-    const double minutes = (hour_value - hour) * 60.0;
+    const ephemeris::day_clock clock = ephemeris::split_day(date.day);
+    const std::int32_t day_of_month = clock.day_of_month;
+    const std::int32_t hour = clock.hour;
+    const double minutes = clock.minutes;
 
     const int decimals = frame.whole_minutes ? 0 : 1;
     const std::uint64_t per_minute = frame.whole_minutes ? 1 : 10;
     std::uint64_t scaled = 0;
-    round_decimal_magnitude(minutes, decimals, scaled);  // minutes lie in [0, 60)
+    numbers::round_decimal_magnitude(minutes, decimals, scaled);  // minutes lie in [0, 60)
 
     local_time result{ephemeris::calendar_of_julian_day(shifted, frame.option),
                       date.year,
@@ -64,7 +63,7 @@ local_time local_time_of(double julian_day, const time_frame& frame)
     if (result.minute == 60) {
         // The clock shows the next whole hour: date it as the instant of that
         // hour is dated, so that a carry into the next day, or past 12h UT of
-        // the reform's day under "AUTO", gives the date that the hour has.
+        // the reform's day under automatic, gives the date that the hour has.
         const std::int32_t next_hour = hour + 1;
         const double carried = next_hour == 24 ? static_cast<double>(day_number + 1) - 0.5
                                                : (static_cast<double>(day_number) - 0.5) + next_hour / 24.0;

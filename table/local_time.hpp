@@ -9,11 +9,11 @@
 
 namespace table {
 
-// How instants are shown: the offset from UT, the calendar option of
-// jd_to_calendar ("AUTO", "JCAL" or "GREG"), and the resolution of the time.
+// How instants are shown: the offset from UT, the calendar, and the
+// resolution of the time.
 struct time_frame {
     std::int32_t offset_minutes = 0;   // -1439 to +1439
-    std::string_view option = "AUTO";
+    ephemeris::calendar_option option = ephemeris::calendar_option::automatic;
     bool whole_minutes = false;        // false: tenths of a minute
 };
 
@@ -40,10 +40,10 @@ struct local_time {
 local_time local_time_of(double julian_day, const time_frame& frame);
 
 // Given a date and a calendar option, returns a number that orders civil
-// days: year * 10000 + month * 100 + day. Under "AUTO" 5 October 1582, the
+// days: year * 10000 + month * 100 + day. Under automatic 5 October 1582, the
 // name that the morning of the reform's day is dated by, counts as 15
 // October, the day's other name.
-std::int64_t day_key(std::int32_t year, std::int32_t month, std::int32_t day, std::string_view option);
+std::int64_t day_key(std::int32_t year, std::int32_t month, std::int32_t day, ephemeris::calendar_option option);
 
 // The most that rounding moves a clock time forward: half a minute, as a
 // whole minute rounds; in days.

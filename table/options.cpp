@@ -172,12 +172,14 @@ bool read_iso_date(std::string_view text, typed_date& date)
            read_digits(text, 2, date.minute) && text.empty();
 }
 
-std::string_view calendar_word(std::string_view option)
+std::string_view calendar_word(ephemeris::calendar_option option)
 {
-    if (option == "JCAL") {
-        return "julian";
+    switch (option) {
+    case ephemeris::calendar_option::automatic: return "auto";
+    case ephemeris::calendar_option::julian: return "julian";
+    case ephemeris::calendar_option::gregorian: break;
     }
-    return option == "AUTO" ? "auto" : "gregorian";
+    return "gregorian";
 }
 
 constexpr std::string_view month_names[12] = {"January", "February", "March",     "April",   "May",      "June",
@@ -210,8 +212,7 @@ bool instant_of(const typed_date& date, std::string_view text, const time_frame&
         error = "no such date in the " + std::string(calendar_word(frame.option)) + " calendar: " + std::string(text);
         if (date.month < 1 || date.month > 12) {
             error += " (there are 12 months)";
-        } else if (year == ephemeris::reform_year && date.month == ephemeris::reform_month &&
-                   date.day >= ephemeris::first_dropped_day && date.day < ephemeris::reform_day) {
+        } else if (ephemeris::dropped_at_reform(year, date.month, date.day, frame.option)) {
             error += " (dropped at the Gregorian reform)";
         } else if (date.day >= 1) {
             const auto calendar = ephemeris::calendar_of_date(year, date.month, 1, frame.option);
@@ -225,16 +226,15 @@ bool instant_of(const typed_date& date, std::string_view text, const time_frame&
         return false;
     }
     const double day = date.day + (date.hour * 60 + date.minute) / 1440.0;
-    const double local = ephemeris::calendar_to_jd(year, date.month, day, frame.option);
-    // Under "AUTO" the reform's day is 5 October only until 12h, as its
-    // instants are dated.
-    if (ephemeris::calendar_of_date(year, date.month, date.day, frame.option) == ephemeris::calendar_kind::julian &&
-        ephemeris::calendar_of_julian_day(local, frame.option) == ephemeris::calendar_kind::gregorian) {
+    // The date exists, so only the reform's day after 12h, which is dated
+    // 15 October, has no instant.
+    const std::optional<double> local = ephemeris::calendar_to_jd(year, date.month, day, frame.option);
+    if (!local) {
         error = "no such time in the auto calendar: " + std::string(text) +
                 " (from 12:00 the day of the Gregorian reform is dated 1582-10-15)";
         return false;
     }
-    julian_day = local - offset_in_days(frame.offset_minutes);
+    julian_day = *local - offset_in_days(frame.offset_minutes);
     return true;
 }
 
@@ -360,7 +360,7 @@ bool make_frame(const typed_options& typed, table_request& request, std::string&
     }
     if (typed.babylon) {
         constexpr std::int32_t babylon_offset = 3 * 60;  // minutes
-        request.frame = time_frame{babylon_offset, "JCAL", true};
+        request.frame = time_frame{babylon_offset, ephemeris::calendar_option::julian, true};
     }
     std::size_t n = 0;
     if (typed.calendar != nullptr) {
@@ -368,7 +368,9 @@ bool make_frame(const typed_options& typed, table_request& request, std::string&
                          error)) {
             return false;
         }
-        constexpr std::string_view options[] = {"AUTO", "JCAL", "GREG"};
+        constexpr ephemeris::calendar_option options[] = {ephemeris::calendar_option::automatic,
+                                                          ephemeris::calendar_option::julian,
+                                                          ephemeris::calendar_option::gregorian};
         request.frame.option = options[n];
     }
     if (typed.offset != nullptr && !read_offset(typed.offset, request.frame.offset_minutes)) {
@@ -468,7 +470,7 @@ bool make_selection(const typed_options& typed, table_request& request, std::str
     }
     double start = 0.0;
     double end = 0.0;
-    const std::string_view option = request.frame.option;
+    const ephemeris::calendar_option option = request.frame.option;
     std::int64_t first_day = 0;
     std::int64_t last_day = 0;
     if (typed.year != nullptr) {
@@ -483,8 +485,9 @@ bool make_selection(const typed_options& typed, table_request& request, std::str
         }
         const double shift = offset_in_days(request.frame.offset_minutes);
         const auto y = static_cast<std::int32_t>(year);
-        start = ephemeris::calendar_to_jd(y, 1, 1.0, option) - shift;
-        end = ephemeris::calendar_to_jd(y + 1, 1, 1.0, option) - shift;
+        // 1 January exists in every year and calendar.
+        start = ephemeris::calendar_to_jd(y, 1, 1.0, option).value_or(0.0) - shift;
+        end = ephemeris::calendar_to_jd(y + 1, 1, 1.0, option).value_or(0.0) - shift;
         first_day = day_key(y, 1, 1, option);
         last_day = day_key(y, 12, 31, option);
     } else {

@@ -4,29 +4,15 @@
 #include "local_time.hpp"
 
 #include "ephemeris/eclipse.hpp"
+#include "numbers/lunation_numbers.hpp"
 
 #include <cstdint>
 
 namespace table {
 
-struct lunation_names {
-    std::int32_t goldstine;
-    std::int32_t islamic;     // goldstine - 20067, wrapping in 32 bits
-    std::int32_t brown;       // goldstine - 36152, wrapping
-    std::int32_t dynamical;   // goldstine - 37105, wrapping
-    std::int64_t hijri_year;  // AH; 0, -1, ... before the Hijra
-    std::int32_t hijri_month; // 1 Muharram ... 12 Dhu al-Hijjah
-};
-
-// Given a Goldstine Lunation Number, returns its numbers in the other
-// systems, and the Hijri month and year of Islamic lunation I (Islamic
-// lunation 1 is Muharram of AH 1): month (I - 1) mod 12 + 1 and year
-// floor((I - 1) / 12) + 1, both with a true floor.
-lunation_names names_of_lunation(std::int32_t goldstine);
-
 struct phase_row {
-    lunation_names names;
-    std::int32_t phase;   // 0 New Moon, 1 Full Moon
+    numbers::lunation_names names;
+    ephemeris::phase_index phase;
     bool found;           // false: the instant did not settle, and no field below holds
     double julian_day;    // the instant, UT
     double longitude;     // the Moon's ecliptic longitude, degrees in [0, 360)
@@ -34,9 +20,9 @@ struct phase_row {
     ephemeris::eclipse_class eclipse;  // the eclipse at the phase; none when unsettled
 };
 
-// Given a Goldstine Lunation Number, a phase (0 or 1) and a frame, finds the
+// Given a Goldstine Lunation Number, a phase and a frame, finds the
 // phase's instant and returns the row, with the eclipse classed from the
 // solver's last evaluation of the theory.
-phase_row make_phase_row(std::int32_t goldstine, std::int32_t phase, const time_frame& frame);
+phase_row make_phase_row(std::int32_t goldstine, ephemeris::phase_index phase, const time_frame& frame);
 
 } // namespace table

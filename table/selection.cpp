@@ -12,10 +12,12 @@ namespace {
 // this many steps from the mean estimate always reach it.
 constexpr int most_steps = 8;
 
+constexpr auto new_phase = ephemeris::phase_index::new_moon;
+
 double new_moon(std::int32_t k)
 {
-    const ephemeris::phase_instant instant = ephemeris::find_phase(k, 0);
-    return instant.found ? instant.julian_day : ephemeris::mean_phase(k, 0);
+    const ephemeris::phase_instant instant = ephemeris::find_phase(k, new_phase);
+    return instant.found ? instant.julian_day : ephemeris::mean_phase(k, new_phase);
 }
 
 // Makes a row unsettled: its numbers and phase stay, nothing else holds.
@@ -30,15 +32,15 @@ void unsettle(phase_row& row)
 std::int32_t lunation_at(double julian_day)
 {
     // |julian_day| is below 2e7 here, so the estimate fits in 32 bits.
-    const double month = ephemeris::mean_phase(1, 0) - ephemeris::mean_phase(0, 0);
-    auto k = static_cast<std::int32_t>(std::floor((julian_day - ephemeris::mean_phase(0, 0)) / month));
+    const double month = ephemeris::mean_phase(1, new_phase) - ephemeris::mean_phase(0, new_phase);
+    auto k = static_cast<std::int32_t>(std::floor((julian_day - ephemeris::mean_phase(0, new_phase)) / month));
     for (int step = 0; step < most_steps && new_moon(k) > julian_day; ++step) {
         --k;
     }
     for (int step = 0; step < most_steps && new_moon(k + 1) <= julian_day; ++step) {
         ++k;
     }
-    return lunation_offset(k, -dynamical_offset);  // G = k + 37105
+    return numbers::lunation_offset(k, -numbers::dynamical_offset);  // G = k + 37105
 }
 
 selection span_selection(const day_span& span, phase_choice phases)

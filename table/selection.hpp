@@ -2,8 +2,9 @@
 // a span of days; and the walk through them.
 #pragma once
 
-#include "lunation_numbers.hpp"
 #include "phase_row.hpp"
+
+#include "numbers/lunation_numbers.hpp"
 
 #include <cstdint>
 #include <optional>
@@ -91,12 +92,12 @@ void for_each_row(const selection& chosen, const time_frame& frame, Emit&& emit)
     const bool full_moons = chosen.phases != phase_choice::new_moon;
     std::int32_t goldstine = chosen.lunations.first;
     // The next lunation's New Moon bounds this one and begins the next.
-    phase_row next_new_moon = make_phase_row(goldstine, 0, frame);
+    phase_row next_new_moon = make_phase_row(goldstine, ephemeris::phase_index::new_moon, frame);
     for (std::uint64_t n = 0; n < chosen.lunations.count; ++n) {
         phase_row new_moon = next_new_moon;
-        phase_row full_moon = full_moons ? make_phase_row(goldstine, 1, frame) : phase_row{};
-        goldstine = step_lunation(goldstine, 1);
-        next_new_moon = make_phase_row(goldstine, 0, frame);
+        phase_row full_moon = full_moons ? make_phase_row(goldstine, ephemeris::phase_index::full_moon, frame) : phase_row{};
+        goldstine = numbers::step_lunation(goldstine, 1);
+        next_new_moon = make_phase_row(goldstine, ephemeris::phase_index::new_moon, frame);
         unsettle_displaced(new_moon, full_moon, next_new_moon);
         if (new_moons && row_is_chosen(chosen, new_moon, frame) && !emit(new_moon)) {
             return;

@@ -1,7 +1,7 @@
 // The instants of the ephemeris against a published almanac, and the accuracy
 // figures that the README states for them.
 //
-// The almanac (tools/accuracy/data) gives every New and Full Moon of one year
+// The almanac (the reference table usno-moon-phases-1800-2100.txt) gives every New and Full Moon of one year
 // in ten, 1800 to 2100, in UT to the minute. The README's accuracy table gives,
 // for that comparison, the number of phases and the mean, RMS and largest
 // difference, program minus almanac, in minutes to a tenth. The accuracy
@@ -31,6 +31,9 @@ constexpr double minutes_per_day = 1440.0;
 // by this much.
 constexpr double table_rounding_minutes = 0.1;
 
+// The almanac's table, in the folder of reference tables.
+constexpr const char* almanac_table = REFERENCE_DATA_DIR "/usno-moon-phases-1800-2100.txt";
+
 struct almanac_phase {
     std::string row;     // as in the file, for messages
     int phase;           // 0 New Moon, 1 Full Moon
@@ -50,10 +53,10 @@ double julian_day_of(const std::string& iso)
            seconds / 86400.0;
 }
 
-// The almanac's New Moons (code 0) and Full Moons (code 2).
-std::vector<almanac_phase> almanac_phases()
+// Given the almanac's table, open, returns its New Moons (code 0) and Full
+// Moons (code 2).
+std::vector<almanac_phase> almanac_phases(std::ifstream& file)
 {
-    std::ifstream file(ACCURACY_DIR "/data/usno-moon-phases-1800-2100.txt");
     std::vector<almanac_phase> phases;
     std::string row;
     while (std::getline(file, row)) {
@@ -111,7 +114,11 @@ TEST(Almanac, EveryPhaseIsWithinTheLargestDifferenceTheReadmeStates)
 {
     const stated_figures stated = readme_almanac_figures();
     ASSERT_GT(stated.phases, 0) << "README has no almanac row in its accuracy table";
-    const auto phases = almanac_phases();
+    std::ifstream file(almanac_table);
+    if (!file) {
+        GTEST_SKIP() << "reference table " << almanac_table << " not found";
+    }
+    const auto phases = almanac_phases(file);
     ASSERT_EQ(static_cast<int>(phases.size()), stated.phases);
 
     const double bound = std::fabs(stated.largest) + table_rounding_minutes;
@@ -120,7 +127,7 @@ TEST(Almanac, EveryPhaseIsWithinTheLargestDifferenceTheReadmeStates)
     double largest = 0.0;
     for (const auto& reference : phases) {
         const auto instant = ephemeris::find_phase(lunation_of(reference.julian_day, reference.phase),
-                                                   reference.phase);
+                                                   ephemeris::phase_index{reference.phase});
         ASSERT_TRUE(instant.found) << reference.row;
         const double difference = (instant.julian_day - reference.julian_day) * minutes_per_day;
         EXPECT_LE(std::fabs(difference), bound) << reference.row;
@@ -150,7 +157,7 @@ TEST(Almanac, StudyResultsAreThisEphemerisInstants)
     while (std::getline(csv, line)) {
         const auto f = split(line, ',');
         ASSERT_EQ(f.size(), 8u) << line;
-        const int phase = f[1] == "new" ? 0 : 1;
+        const auto phase = f[1] == "new" ? ephemeris::phase_index::new_moon : ephemeris::phase_index::full_moon;
         const auto instant = ephemeris::find_phase(std::stoi(f[4]), phase);
         ASSERT_TRUE(instant.found) << line;
         EXPECT_NEAR(instant.julian_day, std::stod(f[5]), printed_rounding_days) << line;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
+using namespace console;
+
 namespace {
 
 struct condition_case {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+
 namespace {
 
 const std::string crlf = "\r\n";

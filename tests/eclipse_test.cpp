@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <map>
 #include <sstream>
 #include <string>
@@ -131,36 +132,36 @@ TEST_P(NamedEclipse, ShowsItsClass)
 INSTANTIATE_TEST_SUITE_P(
     EclipsesOf1994To2024, NamedEclipse,
     testing::Values(
-        named_eclipse{"total lunar 2000-01-21", 0, 1, -0.296, eclipse_class::total},
-        named_eclipse{"total solar 1999-08-11", -5, 0, 0.5062, eclipse_class::total},
-        named_eclipse{"total solar 2024-04-08", 300, 0, 0.3431, eclipse_class::total},
-        named_eclipse{"annular 1994-05-10", -70, 0, 0.4077, eclipse_class::annular},
-        named_eclipse{"annular 2023-10-14", 294, 0, 0.3753, eclipse_class::annular},
-        named_eclipse{"hybrid 2013-11-03", 171, 0, 0.3272, eclipse_class::total},
-        named_eclipse{"annular, Moon nearly the Sun's size 2002-06-10", 30, 0, 0.1993, eclipse_class::annular_total},
-        named_eclipse{"non-central annular 2003-05-31", 42, 0, 0.9960, eclipse_class::annular},
-        named_eclipse{"annular, axis grazing the Earth 2014-04-29", 177, 0, -1.0000, eclipse_class::partial_annular},
-        named_eclipse{"partial lunar 2008-08-16", 106, 1, 0.565, eclipse_class::partial},
-        named_eclipse{"partial solar 2000-02-05", 1, 0, -1.2233, eclipse_class::partial},
-        named_eclipse{"partial solar near the antumbra 2004-10-14", 59, 0, 1.0348, eclipse_class::partial},
-        named_eclipse{"partial solar, antumbra just missing 1997-09-02", -29, 0, -1.0352, eclipse_class::partial_annular},
-        named_eclipse{"total lunar, brief totality 2015-04-04", 188, 1, 0.446, eclipse_class::partial_total},
-        named_eclipse{"penumbral grazing the umbra 1999-01-31", -12, 1, -1.019, eclipse_class::penumbral_partial},
-        named_eclipse{"penumbral grazing the penumbra 2013-05-25", 165, 1, 1.535, eclipse_class::penumbral},
-        named_eclipse{"partial lunar, nearly total 2021-11-19", 270, 1, -0.455, eclipse_class::partial_total},
-        named_eclipse{"no eclipse: New Moon near the limit 1993-06-20", -81, 0, 0.0, eclipse_class::possible},
-        named_eclipse{"penumbral 2002-05-26", 29, 1, 1.176, eclipse_class::penumbral},
-        named_eclipse{"penumbral 2020-06-05", 252, 1, 1.240, eclipse_class::penumbral},
-        named_eclipse{"penumbral near the umbra 2006-03-14", 76, 1, 1.021, eclipse_class::penumbral},
-        named_eclipse{"no eclipse: New Moon 2000-01-06", 0, 0, 0.0, eclipse_class::none},
-        named_eclipse{"no eclipse: Full Moon 2000-02-19", 1, 1, 0.0, eclipse_class::none}));
+        named_eclipse{"total lunar 2000-01-21", 0, ephemeris::phase_index::full_moon, -0.296, eclipse_class::total},
+        named_eclipse{"total solar 1999-08-11", -5, ephemeris::phase_index::new_moon, 0.5062, eclipse_class::total},
+        named_eclipse{"total solar 2024-04-08", 300, ephemeris::phase_index::new_moon, 0.3431, eclipse_class::total},
+        named_eclipse{"annular 1994-05-10", -70, ephemeris::phase_index::new_moon, 0.4077, eclipse_class::annular},
+        named_eclipse{"annular 2023-10-14", 294, ephemeris::phase_index::new_moon, 0.3753, eclipse_class::annular},
+        named_eclipse{"hybrid 2013-11-03", 171, ephemeris::phase_index::new_moon, 0.3272, eclipse_class::total},
+        named_eclipse{"annular, Moon nearly the Sun's size 2002-06-10", 30, ephemeris::phase_index::new_moon, 0.1993, eclipse_class::annular_total},
+        named_eclipse{"non-central annular 2003-05-31", 42, ephemeris::phase_index::new_moon, 0.9960, eclipse_class::annular},
+        named_eclipse{"annular, axis grazing the Earth 2014-04-29", 177, ephemeris::phase_index::new_moon, -1.0000, eclipse_class::partial_annular},
+        named_eclipse{"partial lunar 2008-08-16", 106, ephemeris::phase_index::full_moon, 0.565, eclipse_class::partial},
+        named_eclipse{"partial solar 2000-02-05", 1, ephemeris::phase_index::new_moon, -1.2233, eclipse_class::partial},
+        named_eclipse{"partial solar near the antumbra 2004-10-14", 59, ephemeris::phase_index::new_moon, 1.0348, eclipse_class::partial},
+        named_eclipse{"partial solar, antumbra just missing 1997-09-02", -29, ephemeris::phase_index::new_moon, -1.0352, eclipse_class::partial_annular},
+        named_eclipse{"total lunar, brief totality 2015-04-04", 188, ephemeris::phase_index::full_moon, 0.446, eclipse_class::partial_total},
+        named_eclipse{"penumbral grazing the umbra 1999-01-31", -12, ephemeris::phase_index::full_moon, -1.019, eclipse_class::penumbral_partial},
+        named_eclipse{"penumbral grazing the penumbra 2013-05-25", 165, ephemeris::phase_index::full_moon, 1.535, eclipse_class::penumbral},
+        named_eclipse{"partial lunar, nearly total 2021-11-19", 270, ephemeris::phase_index::full_moon, -0.455, eclipse_class::partial_total},
+        named_eclipse{"no eclipse: New Moon near the limit 1993-06-20", -81, ephemeris::phase_index::new_moon, 0.0, eclipse_class::possible},
+        named_eclipse{"penumbral 2002-05-26", 29, ephemeris::phase_index::full_moon, 1.176, eclipse_class::penumbral},
+        named_eclipse{"penumbral 2020-06-05", 252, ephemeris::phase_index::full_moon, 1.240, eclipse_class::penumbral},
+        named_eclipse{"penumbral near the umbra 2006-03-14", 76, ephemeris::phase_index::full_moon, 1.021, eclipse_class::penumbral},
+        named_eclipse{"no eclipse: New Moon 2000-01-06", 0, ephemeris::phase_index::new_moon, 0.0, eclipse_class::none},
+        named_eclipse{"no eclipse: Full Moon 2000-02-19", 1, ephemeris::phase_index::full_moon, 0.0, eclipse_class::none}));
 
 TEST(ClassifyPhase, AnUnsettledInstantShowsNone)
 {
-    auto instant = ephemeris::find_phase(0, 1);
-    ASSERT_EQ(ephemeris::classify_phase(1, instant), eclipse_class::total);
+    auto instant = ephemeris::find_phase(0, ephemeris::phase_index::full_moon);
+    ASSERT_EQ(ephemeris::classify_phase(ephemeris::phase_index::full_moon, instant), eclipse_class::total);
     instant.found = false;
-    EXPECT_EQ(ephemeris::classify_phase(1, instant), eclipse_class::none);
+    EXPECT_EQ(ephemeris::classify_phase(ephemeris::phase_index::full_moon, instant), eclipse_class::none);
 }
 
 // Lunations where the theory has left its range still give a class, with no
@@ -169,7 +170,7 @@ TEST(ClassifyPhase, AnUnsettledInstantShowsNone)
 TEST(ClassifyPhase, FarOutLunationsGiveAClass)
 {
     for (std::int32_t k : {-2147483647 - 1, -3000000, -1000000, 1000000, 3000000, 2147483647}) {
-        for (ephemeris::phase_index phase = 0; phase <= 1; ++phase) {
+        for (const ephemeris::phase_index phase : ephemeris::lunation_phases) {
             const auto instant = ephemeris::find_phase(k, phase);
             const eclipse_class c = ephemeris::classify_phase(phase, instant);
             EXPECT_EQ(ephemeris::classify_phase(phase, instant), c) << k;
@@ -186,9 +187,9 @@ TEST(ClassifyPhase, FarOutLunationsGiveAClass)
 TEST(EclipsePromise, WhatAClassAdmits)
 {
     const auto solar = [](char type, bool non_central) {
-        return eclipses::catalogued_eclipse{0, 0, "", type, non_central, 0.0};
+        return eclipses::catalogued_eclipse{ephemeris::phase_index::new_moon, 0, "", type, non_central, 0.0};
     };
-    const auto lunar = [](char type) { return eclipses::catalogued_eclipse{1, 0, "", type, false, 0.0}; };
+    const auto lunar = [](char type) { return eclipses::catalogued_eclipse{ephemeris::phase_index::full_moon, 0, "", type, false, 0.0}; };
     struct admission {
         eclipse_class shown;
         eclipses::catalogued_eclipse eclipse;
@@ -229,9 +230,13 @@ TEST(EclipsePromise, WhatAClassAdmits)
 // at the instant; both give the same class here.
 TEST(EclipsePromise, EveryEclipseOf1701To2200)
 {
-    const auto catalogue = eclipses::read_catalogue(NASA_ECLIPSES);
+    constexpr const char* eclipse_table = REFERENCE_DATA_DIR "/nasa-eclipses-1701-2200.tsv";
+    if (!std::ifstream(eclipse_table)) {
+        GTEST_SKIP() << "reference table " << eclipse_table << " not found";
+    }
+    const auto catalogue = eclipses::read_catalogue(eclipse_table);
     ASSERT_EQ(catalogue.size(), 2390u);
-    std::map<std::pair<int, std::int32_t>, const eclipses::catalogued_eclipse*> by_lunation;
+    std::map<std::pair<ephemeris::phase_index, std::int32_t>, const eclipses::catalogued_eclipse*> by_lunation;
     for (const auto& e : catalogue) {
         by_lunation[{e.phase, e.k}] = &e;
     }
@@ -240,10 +245,10 @@ TEST(EclipsePromise, EveryEclipseOf1701To2200)
     const std::int32_t first_k = catalogue.front().k - 2;
     const std::int32_t last_k = catalogue.back().k + 2;
     for (std::int32_t k = first_k; k <= last_k; ++k) {
-        for (ephemeris::phase_index phase = 0; phase <= 1; ++phase) {
+        for (const ephemeris::phase_index phase : ephemeris::lunation_phases) {
             ephemeris::theory_values last{};
             const auto instant = ephemeris::find_phase(k, phase, last);
-            const std::int32_t year = ephemeris::jd_to_calendar(instant.julian_day, "AUTO").year;
+            const std::int32_t year = ephemeris::jd_to_calendar(instant.julian_day, ephemeris::calendar_option::automatic).year;
             if (year < eclipses::first_year || year > eclipses::last_year) {
                 continue;
             }
@@ -251,14 +256,14 @@ TEST(EclipsePromise, EveryEclipseOf1701To2200)
             const eclipse_class shown = ephemeris::classify_phase(phase, instant);
             if (ephemeris::classify_syzygy(phase, last) != shown) {
                 ++unshared;
-                faults << "\n  k " << k << " phase " << phase << ": the last evaluation gives another class";
+                faults << "\n  k " << k << " phase " << static_cast<int>(phase) << ": the last evaluation gives another class";
             }
             const std::string text(ephemeris::eclipse_text(shown));
             const auto found = by_lunation.find({phase, k});
             if (found == by_lunation.end()) {
                 if (!eclipses::admits_none(shown)) {
                     ++false_eclipses;
-                    faults << "\n  k " << k << " phase " << phase << ": no eclipse, shown " << text;
+                    faults << "\n  k " << k << " phase " << static_cast<int>(phase) << ": no eclipse, shown " << text;
                 }
                 continue;
             }

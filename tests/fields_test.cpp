@@ -1,5 +1,5 @@
 // The integer field and the decimal field of the report lines.
-#include "fields.hpp"
+#include "numbers/fields.hpp"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+
+using namespace numbers;
 
 namespace {
 

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+using namespace console;
+
 namespace {
 
 constexpr std::int32_t before = 777;  // the item's value before the read

@@ -1,11 +1,15 @@
 // The two lunation-number lines.
-#include "lunation_numbers.hpp"
+#include "dialogue/lunation_lines.hpp"
+#include "numbers/lunation_numbers.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <limits>
 #include <string>
+
+using namespace numbers;
+using namespace dialogue;
 
 namespace {
 

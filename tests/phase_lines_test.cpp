@@ -2,12 +2,14 @@
 // day with its fraction) and a longitude: lines of real phases, made-up values
 // at the edges of the fields (rounding up to 60.0 minutes and 360.000 degrees,
 // halfway cases, a year too wide), and the line of an instant not found.
-#include "phase_lines.hpp"
+#include "dialogue/phase_lines.hpp"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <string>
+
+using namespace dialogue;
 
 namespace {
 
@@ -35,7 +37,7 @@ class PhaseLine : public testing::TestWithParam<line_case> {};
 TEST_P(PhaseLine, BuildsTheSeventyThreeCharacters)
 {
     const auto& c = GetParam();
-    EXPECT_EQ(text(build_phase_line(c.phase, c.year, c.month, c.day, c.longitude)), c.line);
+    EXPECT_EQ(text(build_phase_line(ephemeris::phase_index{c.phase}, c.year, c.month, c.day, c.longitude)), c.line);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -72,15 +74,15 @@ TEST(PhaseLine, EveryMonthHasItsAbbreviation)
 {
     const char* months[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     for (std::int32_t month = 1; month <= 12; ++month) {
-        EXPECT_EQ(text(build_phase_line(0, 2000, month, 1.5, 1.0)).substr(15, 3), months[month - 1]);
+        EXPECT_EQ(text(build_phase_line(ephemeris::phase_index::new_moon, 2000, month, 1.5, 1.0)).substr(15, 3), months[month - 1]);
     }
 }
 
 TEST(PhaseLine, UnfoundInstantFillsEveryNumberWithAsterisks)
 {
-    EXPECT_EQ(text(build_unfound_phase_line(0)),
+    EXPECT_EQ(text(build_unfound_phase_line(ephemeris::phase_index::new_moon)),
               " New Moon:  ** *** *****   **h ****m (UT)   Ecliptic long.: ******* degr.");
-    EXPECT_EQ(text(build_unfound_phase_line(1)),
+    EXPECT_EQ(text(build_unfound_phase_line(ephemeris::phase_index::full_moon)),
               " Full Moon: ** *** *****   **h ****m (UT)   Ecliptic long.: ******* degr.");
 }
 

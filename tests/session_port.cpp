@@ -1,11 +1,14 @@
 #include "session_port.hpp"
 
 #include "console.hpp"
-#include "dialogue.hpp"
+#include "dialogue/dialogue.hpp"
 #include "typed_input.hpp"
 
 #include <algorithm>
 #include <cerrno>
+
+using namespace console;
+using namespace dialogue;
 
 namespace {
 

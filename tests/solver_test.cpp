@@ -28,7 +28,7 @@ class FindPhase : public testing::TestWithParam<phase_case> {};
 TEST_P(FindPhase, MatchesWorkedValues)
 {
     const auto& c = GetParam();
-    const auto p = find_phase(c.k, c.phase);
+    const auto p = find_phase(c.k, ephemeris::phase_index{c.phase});
     ASSERT_TRUE(p.found);
     EXPECT_NEAR(p.julian_day, c.julian_day, 5e-6);
     EXPECT_NEAR(p.longitude, c.longitude, 5e-4);
@@ -47,13 +47,13 @@ INSTANTIATE_TEST_SUITE_P(WorkedValues, FindPhase,
 // calendar) and the longitude that the report is built from.
 TEST(FindPhase, LunationZeroToTheLastBit)
 {
-    const auto new_moon = find_phase(0, 0);
-    const auto full_moon = find_phase(0, 1);
-    EXPECT_EQ(ephemeris::jd_to_calendar(new_moon.julian_day, "AUTO").day, 6.758171737194061);
+    const auto new_moon = find_phase(0, ephemeris::phase_index::new_moon);
+    const auto full_moon = find_phase(0, ephemeris::phase_index::full_moon);
+    EXPECT_EQ(ephemeris::jd_to_calendar(new_moon.julian_day, ephemeris::calendar_option::automatic).day, 6.758171737194061);
     EXPECT_EQ(new_moon.longitude, 285.7419445849005);
-    EXPECT_EQ(ephemeris::jd_to_calendar(full_moon.julian_day, "AUTO").day, 21.19500683899969);
+    EXPECT_EQ(ephemeris::jd_to_calendar(full_moon.julian_day, ephemeris::calendar_option::automatic).day, 21.19500683899969);
     EXPECT_EQ(full_moon.longitude, 120.4482706041689);
-    EXPECT_EQ(find_phase(-37104, 0).julian_day, 1355847.5565647236);
+    EXPECT_EQ(find_phase(-37104, ephemeris::phase_index::new_moon).julian_day, 1355847.5565647236);
 }
 
 // The search that keeps its last evaluation finds the same instants, to the
@@ -61,7 +61,7 @@ TEST(FindPhase, LunationZeroToTheLastBit)
 TEST(FindPhase, KeepingTheLastEvaluationChangesNothing)
 {
     for (std::int32_t k : {-1000000, -37104, -1, 0, 1, 12345, 1000000, INT32_MAX}) {
-        for (ephemeris::phase_index phase = 0; phase <= 1; ++phase) {
+        for (const ephemeris::phase_index phase : ephemeris::lunation_phases) {
             ephemeris::theory_values last{};
             const auto plain = find_phase(k, phase);
             const auto kept = find_phase(k, phase, last);
@@ -84,14 +84,14 @@ TEST(FindPhase, MoonMeetsOrOpposesTheSun)
 {
     const auto& constants = ephemeris::fixed_theory_constants();
     for (std::int32_t k : {-37104, -5000, 0, 1, 777, 12000}) {
-        for (std::int32_t phase : {0, 1}) {
+        for (const ephemeris::phase_index phase : ephemeris::lunation_phases) {
             const auto p = find_phase(k, phase);
             ASSERT_TRUE(p.found);
             const auto l = ephemeris::sun_moon_longitudes(p.julian_day, constants);
-            double sun = std::fmod(l.sun * constants.degrees_per_radian + 180.0 * phase, 360.0);
+            double sun = std::fmod(l.sun * constants.degrees_per_radian + 180.0 * static_cast<int>(phase), 360.0);
             double gap = std::fabs(p.longitude - (sun < 0 ? sun + 360.0 : sun));
             gap = std::fmin(gap, 360.0 - gap);
-            EXPECT_LT(gap, 2e-5) << k << " " << phase;
+            EXPECT_LT(gap, 2e-5) << k << " " << static_cast<int>(phase);
         }
     }
 }
@@ -102,7 +102,7 @@ TEST(FindPhase, MoonMeetsOrOpposesTheSun)
 TEST(FindPhase, SettlesWithinTwelveEvaluationsNearTheEpoch)
 {
     auto check = [](std::int32_t k) {
-        for (std::int32_t phase : {0, 1}) {
+        for (const ephemeris::phase_index phase : ephemeris::lunation_phases) {
             const auto p = find_phase(k, phase);
             ASSERT_TRUE(p.found) << k;
             ASSERT_GE(p.evaluations, 2) << k;
@@ -126,7 +126,7 @@ TEST(FindPhase, SettlesWithinTwelveEvaluationsNearTheEpoch)
 TEST(FindPhase, StopsAtTheBoundFarOut)
 {
     for (std::int32_t k : {INT32_MAX, INT32_MIN, INT32_MIN + 1, 3000000, -5000000, 10000000, 100000000}) {
-        for (std::int32_t phase : {0, 1}) {
+        for (const ephemeris::phase_index phase : ephemeris::lunation_phases) {
             const auto p = find_phase(k, phase);
             EXPECT_LE(p.evaluations, ephemeris::max_phase_evaluations) << k;
             if (p.found) {
@@ -136,8 +136,8 @@ TEST(FindPhase, StopsAtTheBoundFarOut)
             }
         }
     }
-    EXPECT_FALSE(find_phase(INT32_MAX, 0).found);
-    EXPECT_EQ(find_phase(INT32_MAX, 0).evaluations, ephemeris::max_phase_evaluations);
+    EXPECT_FALSE(find_phase(INT32_MAX, ephemeris::phase_index::new_moon).found);
+    EXPECT_EQ(find_phase(INT32_MAX, ephemeris::phase_index::new_moon).evaluations, ephemeris::max_phase_evaluations);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -338,8 +340,28 @@ TEST(Information, HelpAndVersionGoToStandardOutput)
     // other tools (an unknown option is still refused).
     EXPECT_EQ(run_table({"--year", "99999", "-h"}).output, help.output);
     const table_result version = run_table({"--version"});
-    EXPECT_EQ(version.output, "lunation-table 1.0\n");
+    EXPECT_EQ(version.output, "lunation-table " PROJECT_VERSION_TEXT "\n");
     EXPECT_EQ(version.status, 0);
+}
+
+// The manual pages as the build makes them: the heading names the version
+// that --version gives and its date, and nothing is left to fill in.
+TEST(Information, ManualPagesNameTheVersionAndItsDate)
+{
+    const struct {
+        std::string_view file;
+        std::string_view title;
+    } pages[] = {{"lunation.1", "LUNATION"}, {"lunation-table.1", "LUNATION-TABLE"}};
+    for (const auto& page : pages) {
+        std::ifstream file(std::string(MANUAL_DIR "/").append(page.file), std::ios::binary);
+        std::ostringstream bytes;
+        bytes << file.rdbuf();
+        const std::string text = bytes.str();
+        const std::string heading = std::string(".TH ").append(page.title).append(
+            " 1 " RELEASE_DATE " \"lunation " PROJECT_VERSION_TEXT "\" \"User Commands\"\n");
+        EXPECT_TRUE(text.starts_with(heading)) << page.file << ": " << text.substr(0, text.find('\n'));
+        EXPECT_EQ(text.find('@'), std::string::npos) << page.file;
+    }
 }
 
 TEST(Output, AFailedWriteIsStatusOneWithAMessage)

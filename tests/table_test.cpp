@@ -3,7 +3,7 @@
 // the dialogue's phase lines.
 #include "field_text.hpp"
 #include "local_time.hpp"
-#include "phase_lines.hpp"
+#include "dialogue/phase_lines.hpp"
 #include "phase_row.hpp"
 #include "selection.hpp"
 
@@ -16,6 +16,9 @@
 #include <limits>
 #include <string>
 #include <string_view>
+
+using namespace dialogue;
+using namespace numbers;
 
 namespace table {
 namespace {
@@ -50,7 +53,7 @@ std::string decimal_text(double value, int decimals)
 }
 
 constexpr time_frame universal_time{};
-constexpr time_frame babylon{180, "JCAL", true};
+constexpr time_frame babylon{180, ephemeris::calendar_option::julian, true};
 
 std::string date_and_time(const local_time& t, bool whole = false)
 {
@@ -79,8 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The New Moon of January 2000, as the dialogue dates it (18h 11.8m).
         local_time_case{2451550.258171737, universal_time, "2000-01-06 18:11.8 Thu G"},
         local_time_case{2451550.258171737, babylon, "1999-12-24 21:12 Thu J"},
-        local_time_case{2451545.0, {-300, "AUTO", false}, "2000-01-01 07:00.0 Sat G"},
-        local_time_case{2451545.0, {780, "AUTO", false}, "2000-01-02 01:00.0 Sun G"},
+        local_time_case{2451545.0, {-300, ephemeris::calendar_option::automatic, false}, "2000-01-01 07:00.0 Sat G"},
+        local_time_case{2451545.0, {780, ephemeris::calendar_option::automatic, false}, "2000-01-02 01:00.0 Sun G"},
         // A minute that rounds to 60 is carried into the hour, the day, the
         // year; and across the reform into 5 October, as the dialogue dates
         // the morning of the reform's day.
@@ -89,9 +92,9 @@ INSTANTIATE_TEST_SUITE_P(
         // 11h 59.99m of 5 October (Julian) shows as 12h, which is dated 15
         // October (Gregorian).
         local_time_case{2299160.99999, universal_time, "1582-10-15 12:00.0 Fri G"},
-        local_time_case{2299160.9, {180, "AUTO", false}, "1582-10-15 12:36.0 Fri G"},
-        local_time_case{2299160.9, {180, "GREG", false}, "1582-10-15 12:36.0 Fri G"},
-        local_time_case{2299160.9, {180, "JCAL", false}, "1582-10-05 12:36.0 Fri J"},
+        local_time_case{2299160.9, {180, ephemeris::calendar_option::automatic, false}, "1582-10-15 12:36.0 Fri G"},
+        local_time_case{2299160.9, {180, ephemeris::calendar_option::gregorian, false}, "1582-10-15 12:36.0 Fri G"},
+        local_time_case{2299160.9, {180, ephemeris::calendar_option::julian, false}, "1582-10-05 12:36.0 Fri J"},
         // Far past, and before Julian Day 0 (a Monday at noon).
         local_time_case{0.0, universal_time, "-4712-01-01 12:00.0 Mon J"},
         local_time_case{-0.75, universal_time, "-4713-12-31 18:00.0 Sun J"},
@@ -164,34 +167,34 @@ TEST(FieldText, DatesTimesAndOffsets)
 // 37104; the last instant before the next New Moon, to 37105 still.
 TEST(LunationAt, EdgesOfANewMoon)
 {
-    const double new_moon = ephemeris::find_phase(0, 0).julian_day;
-    const double next = ephemeris::find_phase(1, 0).julian_day;
+    const double new_moon = ephemeris::find_phase(0, ephemeris::phase_index::new_moon).julian_day;
+    const double next = ephemeris::find_phase(1, ephemeris::phase_index::new_moon).julian_day;
     const double infinity = std::numeric_limits<double>::infinity();
     EXPECT_EQ(lunation_at(new_moon), 37105);
     EXPECT_EQ(lunation_at(std::nextafter(new_moon, -infinity)), 37104);
     EXPECT_EQ(lunation_at(std::nextafter(next, -infinity)), 37105);
     EXPECT_EQ(lunation_at(next), 37106);
     // The ends of the accepted years, -50000 and 50000.
-    const double first = ephemeris::calendar_to_jd(-50000, 1, 1.0, "AUTO");
-    const double last = ephemeris::calendar_to_jd(50001, 1, 1.0, "AUTO");
+    const double first = ephemeris::calendar_to_jd(-50000, 1, 1.0, ephemeris::calendar_option::automatic).value();
+    const double last = ephemeris::calendar_to_jd(50001, 1, 1.0, ephemeris::calendar_option::automatic).value();
     for (double jd : {first, last}) {
         const std::int32_t k = lunation_offset(lunation_at(jd), dynamical_offset);
-        EXPECT_LE(ephemeris::find_phase(k, 0).julian_day, jd);
-        EXPECT_GT(ephemeris::find_phase(k + 1, 0).julian_day, jd);
+        EXPECT_LE(ephemeris::find_phase(k, ephemeris::phase_index::new_moon).julian_day, jd);
+        EXPECT_GT(ephemeris::find_phase(k + 1, ephemeris::phase_index::new_moon).julian_day, jd);
     }
 }
 
 // Rows whose minutes carry: the values that the dialogue shows as 60.0.
 TEST(MakePhaseRow, CarriesAMinuteOfSixtyIntoTheClock)
 {
-    const phase_row hour = make_phase_row(36925, 0, universal_time);  // dialogue: 18 Jun 1985 11h 60.0m
+    const phase_row hour = make_phase_row(36925, ephemeris::phase_index::new_moon, universal_time);  // dialogue: 18 Jun 1985 11h 60.0m
     EXPECT_EQ(date_and_time(hour.time), "1985-06-18 12:00.0 Tue G");
-    const phase_row day = make_phase_row(2917, 0, universal_time);  // dialogue: 13 Nov -765 23h 60.0m
+    const phase_row day = make_phase_row(2917, ephemeris::phase_index::new_moon, universal_time);  // dialogue: 13 Nov -765 23h 60.0m
     EXPECT_EQ(date_and_time(day.time), "-0765-11-14 00:00.0 Tue J");
-    const phase_row unsettled = make_phase_row(largest, 1, universal_time);
+    const phase_row unsettled = make_phase_row(largest, ephemeris::phase_index::full_moon, universal_time);
     EXPECT_FALSE(unsettled.found);
     EXPECT_EQ(unsettled.names.goldstine, largest);
-    EXPECT_EQ(unsettled.phase, 1);
+    EXPECT_EQ(unsettled.phase, ephemeris::phase_index::full_moon);
 }
 
 // The fields of the dialogue's phase line, read back from its columns.
@@ -220,10 +223,10 @@ TEST(MakePhaseRow, AgreesWithTheDialoguesPhaseLines)
     constexpr std::string_view months = "JanFebMarAprMayJunJulAugSepOctNovDec";
     int failures = 0;
     for (std::int32_t g = -2000; g < 68000 && failures < 10; g += 7) {
-        for (std::int32_t phase = 0; phase <= 1; ++phase) {
+        for (const ephemeris::phase_index phase : ephemeris::lunation_phases) {
             const phase_row row = make_phase_row(g, phase, universal_time);
             const auto instant = ephemeris::find_phase(lunation_offset(g, dynamical_offset), phase);
-            const auto date = ephemeris::jd_to_calendar(instant.julian_day, "AUTO");
+            const auto date = ephemeris::jd_to_calendar(instant.julian_day, ephemeris::calendar_option::automatic);
             const phase_line line = build_phase_line(phase, date.year, date.month, date.day, instant.longitude);
             const dialogue_fields shown = fields_of(line);
             const local_time& t = row.time;
@@ -234,9 +237,9 @@ TEST(MakePhaseRow, AgreesWithTheDialoguesPhaseLines)
                 // 23h, of the day after it.
                 const auto month = static_cast<std::int32_t>(months.find(shown.month) / 3 + 1);
                 const double midnight =
-                    ephemeris::calendar_to_jd(std::stoi(shown.year), month, std::stoi(shown.day), "AUTO");
+                    ephemeris::calendar_to_jd(std::stoi(shown.year), month, std::stoi(shown.day), ephemeris::calendar_option::automatic).value();
                 const bool next_day = shown.hours == "23";
-                const auto day = ephemeris::jd_to_calendar(midnight + (next_day ? 1.25 : 0.25), "AUTO");
+                const auto day = ephemeris::jd_to_calendar(midnight + (next_day ? 1.25 : 0.25), ephemeris::calendar_option::automatic);
                 same = same && minutes == "0.0" && t.hour == (std::stoi(shown.hours) + 1) % 24 &&
                        t.year == day.year && t.month == day.month && t.day == static_cast<std::int32_t>(day.day);
             } else {
@@ -245,7 +248,7 @@ TEST(MakePhaseRow, AgreesWithTheDialoguesPhaseLines)
                        std::to_string(t.year) == shown.year;
             }
             if (!same) {
-                ADD_FAILURE() << "G " << g << " phase " << phase << ": "
+                ADD_FAILURE() << "G " << g << " phase " << static_cast<int>(phase) << ": "
                               << std::string(line.data(), line.size())
                               << " | " << date_and_time(t);
                 ++failures;

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace console {
+
 // The fixed word that opens every diagnostic line.
 constexpr std::string_view diagnostic_tag = "lunation";
 
@@ -155,3 +157,5 @@ constexpr diagnostic_line system_error_line(std::string_view system_text)
     line.append("\n");
     return line;
 }
+
+} // namespace console

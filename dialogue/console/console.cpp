@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
+namespace console {
+
 namespace {
 
 // On the process's port, both units closed, nothing typed.
@@ -22,7 +24,7 @@ console_state starting_state()
 
 } // namespace
 
-console_state console = starting_state();
+console_state state = starting_state();
 
 namespace {
 
@@ -34,40 +36,40 @@ constexpr std::size_t formatted_buffer = 133;
 // Writes all the bytes of one record, completing short writes.
 void write_record_bytes(const char* bytes, std::size_t size)
 {
-    console.open[output_index] = 1;
-    console.busy[output_index] = 1;
+    state.open[output_index] = 1;
+    state.busy[output_index] = 1;
     while (size > 0) {
-        const long written = console.port.write_output(console.port.context, bytes, size);
+        const long written = state.port.write_output(state.port.context, bytes, size);
         if (written < 0 && errno == EINTR) {
             continue;
         }
         if (written <= 0) {
             const int os_error = written < 0 ? errno : EIO;
-            console.busy[output_index] = 0;
+            state.busy[output_index] = 0;
             report_io_error(condition_write_failed, os_error);
         }
         bytes += written;
         size -= static_cast<std::size_t>(written);
     }
-    console.busy[output_index] = 0;
+    state.busy[output_index] = 0;
 }
 
 // Runs one read of a value; ends the process when it raises a condition.
 template <typename Item>
 void read_value(int (*read)(input_unit&, Item&), Item& item)
 {
-    console.open[input_index] = 1;
-    console.busy[input_index] = 1;
-    const int condition = read(console.input, item);
-    console.busy[input_index] = 0;
+    state.open[input_index] = 1;
+    state.busy[input_index] = 1;
+    const int condition = read(state.input, item);
+    state.busy[input_index] = 0;
     if (condition != no_condition) {
-        report_io_error(condition, condition == condition_read_failed ? console.input.os_error : 0);
+        report_io_error(condition, condition == condition_read_failed ? state.input.os_error : 0);
     }
 }
 
 void write_error_line(const diagnostic_line& line)
 {
-    console.port.write_error(console.port.context, line.text.data(), line.length);
+    state.port.write_error(state.port.context, line.text.data(), line.length);
 }
 
 } // namespace
@@ -80,28 +82,28 @@ int unit_number(int index)
 void close_units(bool skip_busy)
 {
     for (int index = 0; index < 2; ++index) {
-        if (console.open[index] != 0 && !(skip_busy && console.busy[index] != 0)) {
-            console.open[index] = 0;
-            console.port.close_unit(console.port.context, unit_number(index));
+        if (state.open[index] != 0 && !(skip_busy && state.busy[index] != 0)) {
+            state.open[index] = 0;
+            state.port.close_unit(state.port.context, unit_number(index));
         }
     }
 }
 
 void end_process(int status)
 {
-    console.port.end_process(console.port.context, status);
+    state.port.end_process(state.port.context, status);
     std::abort();  // a port's end_process must not return
 }
 
 void use_console_port(const console_port& port)
 {
-    console.port = port;
-    console.input = make_input_unit(port.read_input, port.context);
+    state.port = port;
+    state.input = make_input_unit(port.read_input, port.context);
     for (int index = 0; index < 2; ++index) {
-        console.open[index] = 0;
-        console.busy[index] = 0;
+        state.open[index] = 0;
+        state.busy[index] = 0;
     }
-    console.ending = 0;
+    state.ending = 0;
 }
 
 void write_list_record(std::string_view text)
@@ -147,21 +149,23 @@ void read_list_char(char& item)
 
 void report_io_error(int error_number, int os_error)
 {
-    console.ending = 1;
+    state.ending = 1;
     if (os_error != 0) {
         write_error_line(system_error_line(std::strerror(os_error)));
     }
     const console_condition& condition = condition_of(error_number);
     write_error_line(condition_line(condition));
     close_units(false);
-    release_input(console.input);
+    release_input(state.input);
     end_process(static_cast<int>(condition_code(condition) & 0xFFu));
 }
 
 void console_shutdown()
 {
-    console.ending = 1;
+    state.ending = 1;
     close_units(false);
-    release_input(console.input);
+    release_input(state.input);
     end_process(0);
 }
+
+} // namespace console

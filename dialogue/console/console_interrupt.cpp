@@ -8,6 +8,8 @@
 #include <cfenv>
 #include <csignal>
 
+namespace console {
+
 namespace {
 
 struct interrupt_exit {
@@ -47,12 +49,12 @@ extern "C" void handle_console_signal(int signal_number)
 
 void on_console_interrupt(console_event event)
 {
-    if (console.ending != 0) {
+    if (state.ending != 0) {
         return;  // the end that came first stands
     }
-    console.ending = 1;
+    state.ending = 1;
     const interrupt_exit& chosen = exit_of(event);
-    console.port.write_error(console.port.context, chosen.diagnostic.text.data(), chosen.diagnostic.length);
+    state.port.write_error(state.port.context, chosen.diagnostic.text.data(), chosen.diagnostic.length);
     close_units(true);
     end_process(chosen.status);
 }
@@ -79,3 +81,5 @@ void console_startup()
     std::fenv_t environment;
     std::feholdexcept(&environment);
 }
+
+} // namespace console

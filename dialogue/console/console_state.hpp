@@ -10,6 +10,8 @@
 
 #include <csignal>
 
+namespace console {
+
 constexpr int input_index = 0;
 constexpr int output_index = 1;
 
@@ -22,7 +24,7 @@ struct console_state {
 };
 
 // The one instance, on the process's port at start.
-extern console_state console;
+extern console_state state;
 
 // The unit number (5 or 6) of a unit index.
 int unit_number(int index);
@@ -39,3 +41,5 @@ void close_units(bool skip_busy);
 // process with the low 8 bits of the condition code as its status; from its
 // start on, a console interrupt changes nothing.
 [[noreturn]] void report_io_error(int error_number, int os_error);
+
+} // namespace console

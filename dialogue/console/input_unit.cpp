@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+namespace console {
+
 namespace {
 
 constexpr std::size_t initial_line_buffer = 8192;
@@ -103,3 +105,5 @@ void release_input(input_unit& unit)
 {
     unit = make_input_unit(unit.read, unit.context);
 }
+
+} // namespace console

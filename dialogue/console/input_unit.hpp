@@ -7,6 +7,8 @@
 
 #include <cstddef>
 
+namespace console {
+
 // Reads up to size bytes into buffer; returns the count, 0 at end of input,
 // or -1 with errno set when the operating system reports a failure.
 using read_bytes_function = long (*)(void* context, char* buffer, std::size_t size);
@@ -40,3 +42,5 @@ int next_line(input_unit& unit, const char*& begin, const char*& end);
 
 // Frees the buffer; the unit is then as make_input_unit left it.
 void release_input(input_unit& unit);
+
+} // namespace console

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <system_error>
 
+namespace console {
+
 namespace {
 
 // The part of the current line not yet looked at.
@@ -433,3 +435,5 @@ int read_char_value(input_unit& unit, char& item)
     }
     return store_unquoted_char(line, item);
 }
+
+} // namespace console

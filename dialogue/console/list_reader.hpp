@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+namespace console {
+
 // Longest quoted or unquoted character value, in characters.
 constexpr std::size_t character_value_limit = 2049;
 
@@ -24,3 +26,5 @@ int read_integer_value(input_unit& unit, std::int32_t& item);
 // 59 (a value over 2049 characters, an asterisk without a count, an unquoted
 // value directly after a repeat prefix).
 int read_char_value(input_unit& unit, char& item);
+
+} // namespace console

@@ -6,6 +6,8 @@
 #include <memory>
 #include <new>
 
+namespace console {
+
 using owned_bytes = std::unique_ptr<char[]>;
 
 // size bytes, not initialised; empty when they cannot be had.
@@ -13,3 +15,5 @@ inline owned_bytes allocate_bytes(std::size_t size)
 {
     return owned_bytes(new (std::nothrow) char[size]);
 }
+
+} // namespace console

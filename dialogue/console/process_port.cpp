@@ -8,6 +8,8 @@
 #include <poll.h>
 #include <unistd.h>
 
+namespace console {
+
 namespace {
 
 // Runs one read or write (transfer, as read(2) or write(2)) on the stream,
@@ -78,3 +80,5 @@ console_port process_console_port()
     process.end_process = exit_process;
     return process;
 }
+
+} // namespace console

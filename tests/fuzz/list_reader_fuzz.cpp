@@ -20,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+using namespace console;
+
 namespace {
 
 constexpr int most_reads = 64;

@@ -4,7 +4,9 @@
 // reads its New Moon and Full Moon lines, and compares their instants (UT)
 // with
 //   - the U.S. Naval Observatory's phases of one year per decade, 1800-2100
-//     (data/usno-moon-phases-1800-2100.txt), every New and Full Moon, and
+//     (the reference table usno-moon-phases-1800-2100.txt, in
+//     ../shared/data beside the project or the folder that the environment
+//     variable LUNATION_REFERENCE_DATA names), every New and Full Moon, and
 //   - the closed-form New and Full Moons of the astronomia package (TT, made
 //     UT with its deltaT), one lunation in ten from -1000 to +3000.
 // Writes results/differences.csv (program minus reference, minutes),
@@ -26,6 +28,7 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const executable = path.resolve(process.argv[2] ?? path.join(here, '../../build/lunation'));
 const results = path.join(here, 'results');
 const readmePath = path.join(here, '../../README.md');
+const referenceData = path.resolve(process.env.LUNATION_REFERENCE_DATA ?? path.join(here, '../../../shared/data'));
 
 // Stops with one line on standard error.
 function fail(message) {
@@ -48,7 +51,9 @@ const bandYears = { from: -1000, to: 2025, step: 5 };
 
 // The almanac's New and Full Moons, each matched to its lunation k.
 function almanacPhases() {
-  const text = readFileSync(path.join(here, 'data/usno-moon-phases-1800-2100.txt'), 'utf8');
+  const table = path.join(referenceData, 'usno-moon-phases-1800-2100.txt');
+  if (!existsSync(table)) fail(`reference table ${table} not found`);
+  const text = readFileSync(table, 'utf8');
   const phases = [];
   for (const row of text.split('\n')) {
     const match = /^([02]) (\d{4})-(\d\d)-(\d\d)T(\d\d):(\d\d):(\d\d)/.exec(row);

@@ -34,7 +34,7 @@ constexpr std::int32_t latest_year = 50000;
 struct shown_row {
     std::int32_t year;
     std::int32_t goldstine;
-    std::int32_t phase;
+    ephemeris::phase_index phase;
     double julian_day;
     bool operator==(const shown_row&) const = default;
 };
@@ -73,8 +73,11 @@ std::vector<shown_row> rows_of(const table::table_request& request)
 // the Gregorian one at the ends.
 table::lunation_run accepted_lunations(std::int32_t more)
 {
-    const std::int32_t first = table::lunation_at(ephemeris::calendar_to_jd(earliest_year, 1, 1.0, "AUTO")) - more;
-    const std::int32_t last = table::lunation_at(ephemeris::calendar_to_jd(latest_year + 1, 1, 1.0, "AUTO")) + more;
+    constexpr auto automatic = ephemeris::calendar_option::automatic;
+    const double start = *ephemeris::calendar_to_jd(earliest_year, 1, 1.0, automatic);
+    const double end = *ephemeris::calendar_to_jd(latest_year + 1, 1, 1.0, automatic);
+    const std::int32_t first = table::lunation_at(start) - more;
+    const std::int32_t last = table::lunation_at(end) + more;
     return {first, static_cast<std::uint64_t>(std::int64_t{last} - first) + 1};
 }
 
@@ -126,7 +129,7 @@ void measure_lunation(const table::phase_row (&settled)[2], const table::phase_r
 void print_figures(const table::lunation_run& run, const displacement_figures& f)
 {
     std::printf("lunations %d to %d: %ld New Moons and %ld Full Moons outside their lunation\n", run.first,
-                step_lunation(run.first, static_cast<std::int32_t>(run.count - 1)), f.unsettled[0], f.unsettled[1]);
+                numbers::step_lunation(run.first, static_cast<std::int32_t>(run.count - 1)), f.unsettled[0], f.unsettled[1]);
     for (int phase = 0; phase < 2; ++phase) {
         std::printf("%s Moons outside their lunation up to the year %d and from %d\n", phase == 0 ? "New" : "Full",
                     f.latest_before[phase], f.earliest_after[phase]);
@@ -149,12 +152,12 @@ bool measure_displacement()
     const table::time_frame frame{};
     displacement_figures figures;
     std::int32_t g = run.first;
-    table::phase_row next_new_moon = table::make_phase_row(g, 0, frame);
+    table::phase_row next_new_moon = table::make_phase_row(g, ephemeris::phase_index::new_moon, frame);
     for (std::uint64_t n = 0; n < run.count; ++n) {
-        const table::phase_row settled[2] = {next_new_moon, table::make_phase_row(g, 1, frame)};
+        const table::phase_row settled[2] = {next_new_moon, table::make_phase_row(g, ephemeris::phase_index::full_moon, frame)};
         const std::int32_t lunation = g;
-        g = step_lunation(g, 1);
-        next_new_moon = table::make_phase_row(g, 0, frame);
+        g = numbers::step_lunation(g, 1);
+        next_new_moon = table::make_phase_row(g, ephemeris::phase_index::new_moon, frame);
         table::phase_row shown[2] = {settled[0], settled[1]};
         table::unsettle_displaced(shown[0], shown[1], next_new_moon);
         measure_lunation(settled, shown, next_new_moon, lunation, figures);
@@ -173,7 +176,7 @@ bool scan_spans(const std::vector<std::string>& frame_options)
     std::vector<std::string> run_arguments = frame_options;
     run_arguments.push_back("--lunation");
     run_arguments.push_back(std::to_string(run.first) + ".." +
-                            std::to_string(step_lunation(run.first, static_cast<std::int32_t>(run.count - 1))));
+                            std::to_string(numbers::step_lunation(run.first, static_cast<std::int32_t>(run.count - 1))));
     const std::vector<shown_row> all = rows_of(request_of(run_arguments));
     // Out of order, or the same instant twice.
     long disorder = 0;

@@ -25,10 +25,10 @@ std::vector<catalogued_eclipse> read_catalogue(const std::string& path)
         if (!(row >> kind >> date >> time >> type >> e.gamma >> e.k) || (kind != "lunar" && kind != "solar")) {
             return {};
         }
-        e.phase = kind == "solar" ? 0 : 1;
+        e.phase = kind == "solar" ? ephemeris::phase_index::new_moon : ephemeris::phase_index::full_moon;
         e.date = date;
         e.type = type[0];
-        e.non_central = e.phase == 0 && (e.type == 'A' || e.type == 'T') && type.size() > 1 && type[1] == 'n';
+        e.non_central = e.phase == ephemeris::phase_index::new_moon && (e.type == 'A' || e.type == 'T') && type.size() > 1 && type[1] == 'n';
         list.push_back(e);
     }
     if (!file.eof()) {
@@ -53,7 +53,7 @@ bool admits(ephemeris::eclipse_class c, const catalogued_eclipse& e)
         return false;
     }
     if (c == eclipse_class::possible) {
-        return e.phase == 1 ? e.type == 'N' : e.type == 'P' || e.non_central;
+        return e.phase == ephemeris::phase_index::full_moon ? e.type == 'N' : e.type == 'P' || e.non_central;
     }
     switch (e.type) {
     case 'N':

@@ -11,7 +11,7 @@
 namespace eclipses {
 
 struct catalogued_eclipse {
-    ephemeris::phase_index phase; // 0 solar (New Moon), 1 lunar (Full Moon)
+    ephemeris::phase_index phase; // new_moon solar, full_moon lunar
     std::int32_t k;               // Dynamical Lunation Number
     std::string date;             // Gregorian, as the table gives it
     char type;                    // lunar N, P, T; solar P, A, T, H

@@ -63,13 +63,13 @@ syzygy evaluate(std::int32_t k, ephemeris::phase_index phase)
 
 std::int32_t year_of(double julian_day)
 {
-    return ephemeris::jd_to_calendar(julian_day, "AUTO").year;
+    return ephemeris::jd_to_calendar(julian_day, ephemeris::calendar_option::automatic).year;
 }
 
 // The row of the confusion table that a catalogued eclipse (or none) falls in.
 std::string row_of(ephemeris::phase_index phase, const eclipses::catalogued_eclipse* e)
 {
-    const std::string kind = phase == 0 ? "solar " : "lunar ";
+    const std::string kind = phase == ephemeris::phase_index::new_moon ? "solar " : "lunar ";
     if (e == nullptr) {
         return kind + "none";
     }
@@ -101,7 +101,7 @@ int dump_syzygies(std::int32_t first, std::int32_t last, std::int32_t step)
         return static_cast<std::int32_t>(std::floor((year - 2000) * 12.3685));
     };
     for (std::int32_t k = k_of(first); k <= k_of(last + 1); k += step) {
-        for (ephemeris::phase_index phase = 0; phase <= 1; ++phase) {
+        for (const ephemeris::phase_index phase : ephemeris::lunation_phases) {
             const auto instant = ephemeris::find_phase(k, phase);
             const auto at = ephemeris::theory_values_at(instant.julian_day, ephemeris::fixed_theory_constants());
             const auto& m = at.elements;
@@ -109,7 +109,7 @@ int dump_syzygies(std::int32_t first, std::int32_t last, std::int32_t step)
                 m.moon_longitude - m.sun_longitude, m.moon_longitude - m.moon_node, m.moon_longitude - m.moon_perigee,
                 m.sun_longitude - m.sun_perigee);
             const auto g = ephemeris::syzygy_geometry_at(at);
-            std::printf("%d,%d,%.6f,%.6f,%.6f,%.6f,%.6f,%.6f,%.6f,%.6f,%.6f,%.6f,%s\n", k, phase, instant.julian_day,
+            std::printf("%d,%d,%.6f,%.6f,%.6f,%.6f,%.6f,%.6f,%.6f,%.6f,%.6f,%.6f,%s\n", k, static_cast<int>(phase), instant.julian_day,
                         degrees(latitude), degrees(ephemeris::moon_parallax(at.moon_anomaly)), at.moon_anomaly,
                         m.moon_longitude - m.sun_longitude, m.sun_longitude - m.sun_perigee,
                         at.moon_argument_of_latitude, m.moon_longitude - m.moon_node,
@@ -136,7 +136,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "eclipse_study: cannot read %s\n", argv[1]);
         return 2;
     }
-    std::map<std::pair<int, std::int32_t>, const eclipses::catalogued_eclipse*> by_lunation;
+    std::map<std::pair<ephemeris::phase_index, std::int32_t>, const eclipses::catalogued_eclipse*> by_lunation;
     std::int32_t first_k = catalogue.front().k;
     std::int32_t last_k = catalogue.front().k;
     for (const auto& e : catalogue) {
@@ -153,7 +153,7 @@ int main(int argc, char** argv)
     int gamma_count[2] = {0, 0};
 
     for (std::int32_t k = first_k - 2; k <= last_k + 2; ++k) {
-        for (ephemeris::phase_index phase = 0; phase <= 1; ++phase) {
+        for (const ephemeris::phase_index phase : ephemeris::lunation_phases) {
             const syzygy s = evaluate(k, phase);
             const std::int32_t year = year_of(s.julian_day);
             if (year < eclipses::first_year || year > eclipses::last_year) {
@@ -168,12 +168,12 @@ int main(int argc, char** argv)
             if (e == nullptr) {
                 if (!eclipses::admits_none(s.shown)) {
                     ++false_eclipses;
-                    std::fprintf(stderr, "k %d phase %d: no eclipse, shown %s\n", k, phase,
+                    std::fprintf(stderr, "k %d phase %d: no eclipse, shown %s\n", k, static_cast<int>(phase),
                                  std::string(ephemeris::eclipse_text(s.shown)).c_str());
                 }
                 possible_without += s.shown == eclipse_class::possible;
-                (phase == 0 ? solar_outer : lunar_outer).update(l.outer - d, s);
-                if (phase == 1) {
+                (phase == ephemeris::phase_index::new_moon ? solar_outer : lunar_outer).update(l.outer - d, s);
+                if (phase == ephemeris::phase_index::full_moon) {
                     lunar_umbral.update(l.umbral - d, s);
                     lunar_inner.update(l.inner - d, s);
                 }
@@ -186,7 +186,7 @@ int main(int argc, char** argv)
                 ++wrong;
             }
             if (s.shown == eclipse_class::none || !eclipses::admits(s.shown, *e)) {
-                std::fprintf(stderr, "k %d phase %d %s type %c%s gamma %.4f: shown %s\n", k, phase, e->date.c_str(),
+                std::fprintf(stderr, "k %d phase %d %s type %c%s gamma %.4f: shown %s\n", k, static_cast<int>(phase), e->date.c_str(),
                              e->type, e->non_central ? "n" : "", e->gamma,
                              std::string(ephemeris::eclipse_text(s.shown)).c_str());
             }
@@ -196,12 +196,13 @@ int main(int argc, char** argv)
             const auto& g = s.geometry;
             const double gamma = ephemeris::least_distance_earth_radii(phase, g);
             const double error = gamma - e->gamma;
-            gamma_sum[phase] += error;
-            gamma_squares[phase] += error * error;
-            gamma_worst[phase] = std::fabs(error) > std::fabs(gamma_worst[phase]) ? error : gamma_worst[phase];
-            gamma_count[phase] += 1;
+            const auto n = static_cast<std::size_t>(phase);
+            gamma_sum[n] += error;
+            gamma_squares[n] += error * error;
+            gamma_worst[n] = std::fabs(error) > std::fabs(gamma_worst[n]) ? error : gamma_worst[n];
+            gamma_count[n] += 1;
 
-            if (phase == 1) {
+            if (phase == ephemeris::phase_index::full_moon) {
                 lunar_outer.update(d - l.outer, s);
                 if (e->type == 'N') {
                     lunar_umbral.update(l.umbral - d, s);

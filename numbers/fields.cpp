@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace numbers {
+
 namespace {
 
 constexpr std::uint64_t powers_of_ten[max_decimals + 1] = {1, 10, 100, 1000, 10000, 100000, 1000000};
@@ -107,3 +109,5 @@ void put_decimal_field(char* field, std::size_t width, int decimals, double valu
     }
     put_digits(field, width, scaled, decimals, value < 0 && scaled != 0);
 }
+
+} // namespace numbers

@@ -1,12 +1,21 @@
-#include "lunation_numbers.hpp"
+#include "lunation_lines.hpp"
 
 #include "console.hpp"
-#include "fields.hpp"
+
+#include "numbers/fields.hpp"
+#include "numbers/lunation_numbers.hpp"
 
 #include <cstring>
 #include <string_view>
 
+namespace dialogue {
 namespace {
+
+using numbers::brown_offset;
+using numbers::dynamical_offset;
+using numbers::islamic_offset;
+using numbers::lunation_offset;
+using numbers::put_integer_field;
 
 constexpr std::size_t number_width = 6;
 
@@ -33,16 +42,6 @@ std::string_view text_of(const lunation_line& line)
 
 } // namespace
 
-std::int32_t lunation_offset(std::int32_t g, std::int32_t offset)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(g) - static_cast<std::uint32_t>(offset));
-}
-
-std::int32_t step_lunation(std::int32_t g, std::int32_t step)
-{
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(g) + static_cast<std::uint32_t>(step));
-}
-
 lunation_line goldstine_islamic_line(std::int32_t g)
 {
     return two_number_line("Goldstine Lunation Number = ", g, "   Islamic Lunation Number   = ",
@@ -57,6 +56,8 @@ lunation_line brown_dynamical_line(std::int32_t g)
 
 void write_lunation_numbers(std::int32_t g)
 {
-    write_formatted_record(text_of(goldstine_islamic_line(g)));
-    write_formatted_record(text_of(brown_dynamical_line(g)));
+    console::write_formatted_record(text_of(goldstine_islamic_line(g)));
+    console::write_formatted_record(text_of(brown_dynamical_line(g)));
 }
+
+} // namespace dialogue

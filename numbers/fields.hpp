@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace numbers {
+
 // Integer field of width w: the decimal digits right-justified, a minus sign
 // directly before them for a negative number, blanks to the left; w asterisks
 // when digits and sign need more than w characters. Any 64-bit value.
@@ -30,3 +32,5 @@ void put_decimal_field(char* field, std::size_t width, int decimals, double valu
 
 // Fills the field with asterisks.
 void put_asterisks(char* field, std::size_t width);
+
+} // namespace numbers

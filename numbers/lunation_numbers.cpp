@@ -1,0 +1,42 @@
+#include "lunation_numbers.hpp"
+
+namespace numbers {
+namespace {
+
+constexpr std::int64_t months_per_year = 12;
+
+// The quotient rounded towards minus infinity; divisor > 0.
+std::int64_t floor_divide(std::int64_t value, std::int64_t divisor)
+{
+    const std::int64_t q = value / divisor;
+    return value % divisor < 0 ? q - 1 : q;
+}
+
+} // namespace
+
+std::int32_t lunation_offset(std::int32_t g, std::int32_t offset)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(g) - static_cast<std::uint32_t>(offset));
+}
+
+std::int32_t step_lunation(std::int32_t g, std::int32_t step)
+{
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(g) + static_cast<std::uint32_t>(step));
+}
+
+lunation_names names_of_lunation(std::int32_t goldstine)
+{
+    lunation_names names{goldstine,
+                         lunation_offset(goldstine, islamic_offset),
+                         lunation_offset(goldstine, brown_offset),
+                         lunation_offset(goldstine, dynamical_offset),
+                         0,
+                         0};
+    const std::int64_t since_first = std::int64_t{names.islamic} - 1;
+    const std::int64_t years = floor_divide(since_first, months_per_year);
+    names.hijri_year = years + 1;
+    names.hijri_month = static_cast<std::int32_t>(since_first - years * months_per_year + 1);
+    return names;
+}
+
+} // namespace numbers

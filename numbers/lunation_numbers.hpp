@@ -1,0 +1,38 @@
+// The numberings of lunations: the Goldstine Lunation Number and the
+// Islamic, Brown and Dynamical numbers of the same lunation, and the Hijri
+// month that the Islamic number counts to.
+#pragma once
+
+#include <cstdint>
+
+namespace numbers {
+
+// Each numbering is the Goldstine Lunation Number G less its offset.
+constexpr std::int32_t islamic_offset = 20067;
+constexpr std::int32_t brown_offset = 36152;
+constexpr std::int32_t dynamical_offset = 37105;
+
+// Given G and an offset, returns G minus offset in 32-bit two's-complement
+// arithmetic (wraps, never traps).
+std::int32_t lunation_offset(std::int32_t g, std::int32_t offset);
+
+// Given G and a step (+1 or -1), returns G plus step, wrapping at the ends of
+// the 32-bit range.
+std::int32_t step_lunation(std::int32_t g, std::int32_t step);
+
+struct lunation_names {
+    std::int32_t goldstine;
+    std::int32_t islamic;     // goldstine - 20067, wrapping in 32 bits
+    std::int32_t brown;       // goldstine - 36152, wrapping
+    std::int32_t dynamical;   // goldstine - 37105, wrapping
+    std::int64_t hijri_year;  // AH; 0, -1, ... before the Hijra
+    std::int32_t hijri_month; // 1 Muharram ... 12 Dhu al-Hijjah
+};
+
+// Given a Goldstine Lunation Number, returns its numbers in the other
+// systems, and the Hijri month and year of Islamic lunation I, by count
+// (Islamic lunation 1 is Muharram of AH 1): month (I - 1) mod 12 + 1 and
+// year floor((I - 1) / 12) + 1, both with a true floor.
+lunation_names names_of_lunation(std::int32_t goldstine);
+
+} // namespace numbers
