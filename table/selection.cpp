@@ -56,7 +56,12 @@ selection run_selection(const lunation_run& lunations, phase_choice phases)
     return selection{lunations, std::nullopt, phases};
 }
 
-bool row_is_chosen(const selection& chosen, const phase_row& row, const time_frame& frame)
+selection date_selection(double julian_day, std::uint64_t count, phase_choice phases)
+{
+    return run_selection(lunation_run{lunation_at(julian_day), count}, phases);
+}
+
+bool row_is_chosen(const selection& chosen, const phase_row& row)
 {
     if (chosen.span) {
         // Rounding moves a clock time forward by half a minute at most, so
@@ -65,7 +70,7 @@ bool row_is_chosen(const selection& chosen, const phase_row& row, const time_fra
             row.julian_day < chosen.span->start - largest_rounding) {
             return false;
         }
-        const std::int64_t day = day_key(row.time.year, row.time.month, row.time.day, frame.option);
+        const std::int64_t day = day_key(row.time.year, row.time.month, row.time.day);
         if (day < chosen.span->first_day || day > chosen.span->last_day) {
             return false;
         }

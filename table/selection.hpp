@@ -67,11 +67,16 @@ selection span_selection(const day_span& span, phase_choice phases);
 // Given a lunation run and the phases, returns their selection.
 selection run_selection(const lunation_run& lunations, phase_choice phases);
 
+// Given an instant (as for lunation_at), a count of lunations (1 to 2^32)
+// and the phases, returns the selection of that many lunations from the one
+// that holds the instant.
+selection date_selection(double julian_day, std::uint64_t count, phase_choice phases);
+
 // Given a row of a chosen phase, tells whether it is in the table: it is
 // dated within the span if there is one, and it shows an eclipse if only
 // those are chosen. A row that is unsettled has no date, and
 // so is in no span.
-bool row_is_chosen(const selection& chosen, const phase_row& row, const time_frame& frame);
+bool row_is_chosen(const selection& chosen, const phase_row& row);
 
 // Given the rows of a lunation's New and Full Moon and the row of the next
 // lunation's New Moon, makes unsettled each of the first two whose instant
@@ -99,10 +104,10 @@ void for_each_row(const selection& chosen, const time_frame& frame, Emit&& emit)
         goldstine = numbers::step_lunation(goldstine, 1);
         next_new_moon = make_phase_row(goldstine, ephemeris::phase_index::new_moon, frame);
         unsettle_displaced(new_moon, full_moon, next_new_moon);
-        if (new_moons && row_is_chosen(chosen, new_moon, frame) && !emit(new_moon)) {
+        if (new_moons && row_is_chosen(chosen, new_moon) && !emit(new_moon)) {
             return;
         }
-        if (full_moons && row_is_chosen(chosen, full_moon, frame) && !emit(full_moon)) {
+        if (full_moons && row_is_chosen(chosen, full_moon) && !emit(full_moon)) {
             return;
         }
     }
