@@ -14,22 +14,28 @@ namespace table {
 enum class table_format { text, csv, json };
 
 // Columns of a row, in their order.
-enum column : std::size_t {
-    goldstine_column,
-    islamic_column,
-    hijri_column,  // text: month name and AH year; CSV and JSON: hijri_year, hijri_month
-    brown_column,
-    dynamical_column,
-    phase_column,
-    julian_day_column,
-    calendar_column,
-    date_column,
-    weekday_column,
-    time_column,  // CSV and JSON: time, utc_offset
-    longitude_column,
-    eclipse_column,
-    column_count
+enum class column : std::size_t {
+    goldstine,
+    islamic,
+    hijri,  // text: month name and AH year; CSV and JSON: hijri_year, hijri_month
+    brown,
+    dynamical,
+    phase,
+    julian_day,
+    calendar,
+    date,
+    weekday,
+    time,  // CSV and JSON: time, utc_offset
+    longitude,
+    eclipse,
 };
+constexpr std::size_t column_count = static_cast<std::size_t>(column::eclipse) + 1;
+
+// The place of a column in arrays of column_count values.
+constexpr std::size_t index(column c)
+{
+    return static_cast<std::size_t>(c);
+}
 
 struct table_layout {
     table_format format;
