@@ -43,7 +43,9 @@ class Tables : public testing::TestWithParam<table_case> {};
 // other New or Full Moon of those years; and three lunations of the year
 // 41785, where the solver settles the Full Moon of 529188 on that of 529187
 // and the Full Moon of 529189 before its New Moon: neither lies within its
-// own lunation, and both show as unsettled.
+// own lunation, and both show as unsettled. Two text tables whose columns
+// are as wide as their widest value: the year 10000, which only the last
+// row reaches, and the last two 32-bit lunations, whose numbers do not wrap.
 TEST_P(Tables, MatchTheirGoldenFiles)
 {
     const auto& c = GetParam();
@@ -62,6 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                     table_case{"--lunation 2147483647 --count 2 --format csv", "unsettled.csv"},
                     table_case{"--lunation 2147483647 --format json", "unsettled.jsonl"},
                     table_case{"--lunation 529187..529189 --format csv", "displaced-41785.csv"},
+                    table_case{"--lunation 136050..136051", "year-10000.txt"},
+                    table_case{"--lunation 2147483646..2147483647", "last-lunations.txt"},
                     table_case{"--lunation 37105 --count 2", "lunation-37105.txt"},
                     table_case{"--lunation 37105..37106 --format text", "lunation-37105.txt"},
                     table_case{"--year -567 --babylon", "babylon-568-bc.txt"},
@@ -88,6 +92,20 @@ TEST(DateLookup, NewMoonIsTheFirstInstantOfItsLunation)
     EXPECT_EQ(first_lunation("--date 1999-12-24T21:12 --babylon --format csv"), "37105");
     EXPECT_EQ(first_lunation("--date 2000-02-05T13:01 --format csv"), "37105");
     EXPECT_EQ(first_lunation("--date 2000-02-05T13:02 --format csv"), "37106");
+}
+
+// The widest offsets, a minute short of a day either way, date the New Moon
+// of 6 January 2000 (18h 11.8m UT) a day later and a day earlier.
+TEST(Frames, TheWidestOffsetsAreAccepted)
+{
+    const std::string header =
+        "goldstine,islamic,hijri_year,hijri_month,brown,dynamical,phase,julian_day,calendar,date,weekday,time,"
+        "utc_offset,longitude,eclipse\n";
+    const std::string numbers = "37105,17038,1420,10,953,0,new,2451550.258172,gregorian,";
+    EXPECT_EQ(run_table(split_arguments("--lunation 37105 --phase new --offset +23:59 --format csv")).output,
+              header + numbers + "2000-01-07,Fri,18:10.8,+23:59,285.742,\n");
+    EXPECT_EQ(run_table(split_arguments("--lunation 37105 --phase new --offset -23:59 --format csv")).output,
+              header + numbers + "2000-01-05,Wed,18:12.8,-23:59,285.742,\n");
 }
 
 // Spans include both days whole, and the phase filter keeps the order.
@@ -371,8 +389,6 @@ TEST(Output, AFailedWriteIsStatusOneWithAMessage)
     EXPECT_EQ(result.status, 1);
 }
 
-// Once a write fails nothing more is computed: a table of every 32-bit
-// lunation into a full device ends at its first write, not hours later.
 // A file-size limit: the write past it fails with "File too large", as any
 // other failed write does, instead of ending the program by SIGXFSZ.
 TEST(Output, AFileSizeLimitIsAFailedWrite)
@@ -383,11 +399,16 @@ TEST(Output, AFileSizeLimitIsAFailedWrite)
     EXPECT_EQ(result.killed_by, 0);
 }
 
+// Once a write fails nothing more is computed: a table of every 32-bit
+// lunation into a full device ends at its first write, not hours later.
 TEST(Output, AFailedWriteEndsTheTableAtOnce)
 {
-    const table_result result = run_table({"--lunation", "-2147483648..2147483647"}, table_output::device_full);
-    EXPECT_EQ(result.diagnostics, "lunation-table: cannot write the table: No space left on device\n");
-    EXPECT_EQ(result.status, 1);
+    // Every 32-bit lunation, as a range and as the largest count.
+    for (std::string_view arguments : {"--lunation -2147483648..2147483647", "--lunation 0 --count 4294967296"}) {
+        const table_result result = run_table(split_arguments(arguments), table_output::device_full);
+        EXPECT_EQ(result.diagnostics, "lunation-table: cannot write the table: No space left on device\n");
+        EXPECT_EQ(result.status, 1);
+    }
 }
 
 // The test runner leaves SIGPIPE ignored for the child, as some callers do,
