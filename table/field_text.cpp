@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace table {
+
 namespace {
 
 constexpr std::string_view weekday_names[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
@@ -72,6 +74,8 @@ void append_integer(text_buffer& line, std::int64_t value)
     put_padded(line, value < 0 ? 0 - bits : bits, 1);
 }
 
+namespace {
+
 constexpr std::uint64_t powers_of_ten[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
 
 // Splits scaled into the whole part and the decimals' digits of a value
@@ -90,6 +94,8 @@ void split_scaled(std::uint64_t scaled, int decimals, std::uint64_t& whole, std:
     }
     fraction = scaled - whole * powers_of_ten[decimals];
 }
+
+} // namespace
 
 void append_decimal(text_buffer& line, double value, int decimals)
 {
@@ -161,3 +167,5 @@ std::string_view hijri_month_name(std::int32_t month)
 {
     return hijri_month_names[month - 1];
 }
+
+} // namespace table

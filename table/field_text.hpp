@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string_view>
 
+namespace table {
+
 // Room for one line of the table (the longest, a JSON object of far-out
 // numbers, is below 400 characters).
 constexpr std::size_t text_capacity = 640;
@@ -65,3 +67,5 @@ std::string_view weekday_name(std::int32_t weekday);
 
 // The name of Hijri month 1 (Muharram) to 12 (Dhu al-Hijjah).
 std::string_view hijri_month_name(std::int32_t month);
+
+} // namespace table

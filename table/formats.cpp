@@ -6,6 +6,8 @@
 #include <limits>
 #include <string_view>
 
+namespace table {
+
 namespace {
 
 constexpr std::string_view text_headers[column_count] = {
@@ -56,34 +58,34 @@ void add_cell(row_texts& t, column c, Add&& add)
 {
     const std::size_t start = t.buffer.size;
     add(t.buffer);
-    t.cells[c] = std::string_view(t.buffer.data + start, t.buffer.size - start);
+    t.cells[index(c)] = std::string_view(t.buffer.data + start, t.buffer.size - start);
 }
 
 void texts_of(const phase_row& row, const time_frame& frame, row_texts& t)
 {
     const numbers::lunation_names& n = row.names;
-    add_cell(t, goldstine_column, [&](text_buffer& b) { append_integer(b, n.goldstine); });
-    add_cell(t, islamic_column, [&](text_buffer& b) { append_integer(b, n.islamic); });
-    add_cell(t, hijri_column, [&](text_buffer& b) {
+    add_cell(t, column::goldstine, [&](text_buffer& b) { append_integer(b, n.goldstine); });
+    add_cell(t, column::islamic, [&](text_buffer& b) { append_integer(b, n.islamic); });
+    add_cell(t, column::hijri, [&](text_buffer& b) {
         append_text(b, hijri_month_name(n.hijri_month));
         append_text(b, " ");
         append_integer(b, n.hijri_year);
     });
-    add_cell(t, brown_column, [&](text_buffer& b) { append_integer(b, n.brown); });
-    add_cell(t, dynamical_column, [&](text_buffer& b) { append_integer(b, n.dynamical); });
-    t.cells[phase_column] = phase_name(row, true);
+    add_cell(t, column::brown, [&](text_buffer& b) { append_integer(b, n.brown); });
+    add_cell(t, column::dynamical, [&](text_buffer& b) { append_integer(b, n.dynamical); });
+    t.cells[index(column::phase)] = phase_name(row, true);
     if (!row.found) {
         return;
     }
     const local_time& time = row.time;
-    add_cell(t, julian_day_column, [&](text_buffer& b) { append_decimal(b, row.julian_day, 6); });
-    t.cells[calendar_column] = calendar_name(row, true);
-    add_cell(t, date_column, [&](text_buffer& b) { append_iso_date(b, time.year, time.month, time.day); });
-    t.cells[weekday_column] = weekday_name(time.weekday);
-    add_cell(t, time_column,
+    add_cell(t, column::julian_day, [&](text_buffer& b) { append_decimal(b, row.julian_day, 6); });
+    t.cells[index(column::calendar)] = calendar_name(row, true);
+    add_cell(t, column::date, [&](text_buffer& b) { append_iso_date(b, time.year, time.month, time.day); });
+    t.cells[index(column::weekday)] = weekday_name(time.weekday);
+    add_cell(t, column::time,
              [&](text_buffer& b) { append_clock(b, time.hour, time.minute, time.tenths, frame.whole_minutes); });
-    add_cell(t, longitude_column, [&](text_buffer& b) { append_decimal(b, row.longitude, 3); });
-    t.cells[eclipse_column] = ephemeris::eclipse_text(row.eclipse);
+    add_cell(t, column::longitude, [&](text_buffer& b) { append_decimal(b, row.longitude, 3); });
+    t.cells[index(column::eclipse)] = ephemeris::eclipse_text(row.eclipse);
 }
 
 void append_padding(text_buffer& line, std::size_t n)
@@ -258,13 +260,13 @@ std::size_t length_of(Add&& add)
 void widen_for(table_layout& layout, std::int32_t goldstine)
 {
     const numbers::lunation_names names = numbers::names_of_lunation(goldstine);
-    auto widen = [&](column c, std::size_t size) { layout.widths[c] = std::max(layout.widths[c], size); };
+    auto widen = [&](column c, std::size_t size) { layout.widths[index(c)] = std::max(layout.widths[index(c)], size); };
     auto integer_length = [](std::int64_t v) { return length_of([&](text_buffer& b) { append_integer(b, v); }); };
-    widen(goldstine_column, integer_length(names.goldstine));
-    widen(islamic_column, integer_length(names.islamic));
-    widen(hijri_column, longest_hijri_month + 1 + integer_length(names.hijri_year));
-    widen(brown_column, integer_length(names.brown));
-    widen(dynamical_column, integer_length(names.dynamical));
+    widen(column::goldstine, integer_length(names.goldstine));
+    widen(column::islamic, integer_length(names.islamic));
+    widen(column::hijri, longest_hijri_month + 1 + integer_length(names.hijri_year));
+    widen(column::brown, integer_length(names.brown));
+    widen(column::dynamical, integer_length(names.dynamical));
     // Phases lie within a day of their mean ones while the theory holds,
     // and within some hundreds of days where it no longer does but the
     // search still settles; a margin of a thousand days covers them and any
@@ -272,9 +274,9 @@ void widen_for(table_layout& layout, std::int32_t goldstine)
     constexpr double margin = 1000.0;  // days
     const double mean = ephemeris::mean_phase(names.dynamical, ephemeris::phase_index::new_moon);
     for (double jd : {mean - margin, mean + margin}) {
-        widen(julian_day_column, length_of([&](text_buffer& b) { append_decimal(b, jd, 6); }));
+        widen(column::julian_day, length_of([&](text_buffer& b) { append_decimal(b, jd, 6); }));
         const ephemeris::calendar_date date = ephemeris::jd_to_calendar(jd, layout.frame.option);
-        widen(date_column, length_of([&](text_buffer& b) { append_iso_date(b, date.year, 12, 31); }));
+        widen(column::date, length_of([&](text_buffer& b) { append_iso_date(b, date.year, 12, 31); }));
     }
 }
 
@@ -287,22 +289,23 @@ table_layout make_table_layout(table_format format, const time_frame& frame, con
     for (std::size_t c = 0; c < column_count; ++c) {
         layout.widths[c] = text_headers[c].size();
     }
-    layout.widths[phase_column] = std::max(layout.widths[phase_column], std::string_view("Full").size());
-    layout.widths[calendar_column] = std::max(layout.widths[calendar_column], std::string_view("Gregorian").size());
-    layout.widths[time_column] = length_of([&](text_buffer& b) { append_time_header(b, frame); });
-    layout.widths[longitude_column] = std::max(layout.widths[longitude_column], std::string_view("360.000").size());
-    layout.widths[eclipse_column] = std::max(layout.widths[eclipse_column], std::string_view("penumbral/partial").size());
-    const std::int64_t last = std::int64_t{chosen.first} + static_cast<std::int64_t>(chosen.count) - 1;
+    layout.widths[index(column::phase)] = std::max(layout.widths[index(column::phase)], std::string_view("Full").size());
+    layout.widths[index(column::calendar)] = std::max(layout.widths[index(column::calendar)], std::string_view("Gregorian").size());
+    layout.widths[index(column::time)] = length_of([&](text_buffer& b) { append_time_header(b, frame); });
+    layout.widths[index(column::longitude)] = std::max(layout.widths[index(column::longitude)], std::string_view("360.000").size());
+    layout.widths[index(column::eclipse)] = std::max(layout.widths[index(column::eclipse)], std::string_view("penumbral/partial").size());
+    const lunation_run& run = chosen.lunations;
+    const std::int64_t last = std::int64_t{run.first} + static_cast<std::int64_t>(run.count) - 1;
     // A run that wraps past the end of 32 bits holds both ends of the range,
     // and so does any numbering that wraps within the run.
-    const bool wraps = chosen.count > 0 && last > std::numeric_limits<std::int32_t>::max();
-    const std::int32_t ends[2] = {chosen.first, static_cast<std::int32_t>(wraps ? chosen.first : last)};
+    const bool wraps = run.count > 0 && last > std::numeric_limits<std::int32_t>::max();
+    const std::int32_t ends[2] = {run.first, static_cast<std::int32_t>(wraps ? run.first : last)};
     for (std::int32_t g : ends) {
         widen_for(layout, g);
     }
     const std::int32_t offsets[3] = {numbers::islamic_offset, numbers::brown_offset, numbers::dynamical_offset};
     for (std::int32_t offset : offsets) {
-        const std::int64_t low = std::int64_t{chosen.first} - offset;
+        const std::int64_t low = std::int64_t{run.first} - offset;
         const std::int64_t high = last - offset;
         if (wraps || low < std::numeric_limits<std::int32_t>::min() || high < std::numeric_limits<std::int32_t>::min()) {
             widen_for(layout, std::numeric_limits<std::int32_t>::min());
@@ -333,7 +336,7 @@ void put_header(output_stream& out, const table_layout& layout)
     }
     text_buffer time;
     append_time_header(time, layout.frame);
-    cells[time_column] = time.view();
+    cells[index(column::time)] = time.view();
     put_text_line(out, layout, cells);
 }
 
@@ -347,3 +350,5 @@ void put_row(output_stream& out, table_layout& layout, const phase_row& row)
     texts_of(row, layout.frame, texts);
     put_text_line(out, layout, texts.cells);
 }
+
+} // namespace table

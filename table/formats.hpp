@@ -9,25 +9,33 @@
 
 #include <cstddef>
 
+namespace table {
+
 enum class table_format { text, csv, json };
 
 // Columns of a row, in their order.
-enum column : std::size_t {
-    goldstine_column,
-    islamic_column,
-    hijri_column,  // text: month name and AH year; CSV and JSON: hijri_year, hijri_month
-    brown_column,
-    dynamical_column,
-    phase_column,
-    julian_day_column,
-    calendar_column,
-    date_column,
-    weekday_column,
-    time_column,  // CSV and JSON: time, utc_offset
-    longitude_column,
-    eclipse_column,
-    column_count
+enum class column : std::size_t {
+    goldstine,
+    islamic,
+    hijri,  // text: month name and AH year; CSV and JSON: hijri_year, hijri_month
+    brown,
+    dynamical,
+    phase,
+    julian_day,
+    calendar,
+    date,
+    weekday,
+    time,  // CSV and JSON: time, utc_offset
+    longitude,
+    eclipse,
 };
+constexpr std::size_t column_count = static_cast<std::size_t>(column::eclipse) + 1;
+
+// The place of a column in arrays of column_count values.
+constexpr std::size_t index(column c)
+{
+    return static_cast<std::size_t>(c);
+}
 
 struct table_layout {
     table_format format;
@@ -52,3 +60,5 @@ void put_header(output_stream& out, const table_layout& layout);
 // Puts one row. A row whose instant did not settle keeps its lunation
 // numbers and phase; every other field is empty (null in JSON).
 void put_row(output_stream& out, table_layout& layout, const phase_row& row);
+
+} // namespace table

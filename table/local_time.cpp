@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+namespace table {
+
 namespace {
 
 constexpr double minutes_per_day = 1440.0;
@@ -20,12 +22,8 @@ std::int32_t weekday_of(std::int64_t day_number)
 
 } // namespace
 
-std::int64_t day_key(std::int32_t year, std::int32_t month, std::int32_t day, ephemeris::calendar_option option)
+std::int64_t day_key(std::int32_t year, std::int32_t month, std::int32_t day)
 {
-    if (option == ephemeris::calendar_option::automatic && year == ephemeris::reform_year &&
-        month == ephemeris::reform_month && day == ephemeris::first_dropped_day - 1) {
-        day = ephemeris::reform_day;
-    }
     return std::int64_t{year} * 10000 + month * 100 + day;
 }
 
@@ -77,3 +75,5 @@ local_time local_time_of(double julian_day, const time_frame& frame)
     result.weekday = weekday_of(day_number);
     return result;
 }
+
+} // namespace table

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string_view>
 
+namespace table {
+
 // How instants are shown: the offset from UT, the calendar, and the
 // resolution of the time.
 struct time_frame {
@@ -37,11 +39,13 @@ struct local_time {
 // carry).
 local_time local_time_of(double julian_day, const time_frame& frame);
 
-// Given a date and a calendar option, returns a number that orders civil
-// days: year * 10000 + month * 100 + day. Under automatic 5 October 1582, the
-// name that the morning of the reform's day is dated by, counts as 15
-// October, the day's other name.
-std::int64_t day_key(std::int32_t year, std::int32_t month, std::int32_t day, ephemeris::calendar_option option);
+// Given a date (astronomical year, month 1 to 12, day 1 to 31), returns a
+// number that orders civil days: year * 10000 + month * 100 + day. Under the
+// auto calendar the reform's day has two names (5 October until 12h UT, then
+// 15 October) with two keys; no phase falls within a day of it (the nearest
+// are the Full Moon of 1 October and the New Moon of 26 October 1582), so no
+// row at any offset is dated by either.
+std::int64_t day_key(std::int32_t year, std::int32_t month, std::int32_t day);
 
 // The most that rounding moves a clock time forward: half a minute, as a
 // whole minute rounds; in days.
@@ -49,3 +53,5 @@ constexpr double largest_rounding = 0.5 / 1440.0;
 
 // Given an offset in minutes, returns the Julian Day's shift: minutes / 1440.
 double offset_in_days(std::int32_t offset_minutes);
+
+} // namespace table

@@ -7,6 +7,8 @@
 
 #include <string>
 
+namespace table {
+
 struct table_request {
     selection chosen;
     time_frame frame;
@@ -23,3 +25,5 @@ request_kind parse_arguments(int argc, const char* const* argv, table_request& r
 
 // The text of --help.
 extern const char* const usage_text;
+
+} // namespace table

@@ -4,6 +4,8 @@
 
 #include <cstring>
 
+namespace table {
+
 namespace {
 
 void write_buffer(output_stream& out)
@@ -35,3 +37,5 @@ int flush(output_stream& out)
     write_buffer(out);
     return out.error;
 }
+
+} // namespace table

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string_view>
 
+namespace table {
+
 constexpr std::size_t output_buffer_size = 65536;
 
 struct output_stream {
@@ -34,3 +36,5 @@ inline void put(output_stream& out, std::string_view text)
 // Writes out whatever is buffered. Returns the stream's error: 0 when every
 // byte reached the descriptor, else the errno of the first failed write.
 int flush(output_stream& out);
+
+} // namespace table

@@ -23,9 +23,9 @@ int main(int argc, char** argv)
     constexpr std::int64_t stamp = 1778328000;  // 2026-05-09 12:00:00 UT
     std::string text = table::calendar_head("0.0");
     std::string expected;
-    for (std::int32_t goldstine = lunation_at(start) - 1; goldstine <= lunation_at(end); ++goldstine) {
+    for (std::int32_t goldstine = table::lunation_at(start) - 1; goldstine <= table::lunation_at(end); ++goldstine) {
         for (ephemeris::phase_index phase : {ephemeris::phase_index::new_moon, ephemeris::phase_index::full_moon}) {
-            const phase_row row = make_phase_row(goldstine, phase, time_frame{});
+            const table::phase_row row = table::make_phase_row(goldstine, phase, table::time_frame{});
             if (row.found && row.julian_day >= start && row.julian_day < end) {
                 table::append_calendar_event(text, row, stamp);
                 expected += "goldstine-" + std::to_string(goldstine) + (phase == ephemeris::phase_index::new_moon ? "-new" : "-full") +

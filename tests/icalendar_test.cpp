@@ -64,7 +64,8 @@ TEST(CalendarFileLines, FoldedAtSeventyFiveOctets)
 TEST(CalendarFileEvents, OneEventWhole)
 {
     const std::int32_t goldstine = 37446;
-    const phase_row row = make_phase_row(goldstine, ephemeris::phase_index::new_moon, time_frame{});
+    const table::phase_row row =
+        table::make_phase_row(goldstine, ephemeris::phase_index::new_moon, table::time_frame{});
     ASSERT_EQ(row.eclipse, ephemeris::eclipse_class::total);
     std::string text;
     table::append_calendar_event(text, row, 1778328000);

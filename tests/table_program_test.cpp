@@ -11,6 +11,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -51,7 +52,12 @@ class Tables : public testing::TestWithParam<table_case> {};
 // eclipses of 1999 to 2002, every one in NASA's catalogue with the type that
 // the catalogue gives (the penumbral eclipse of 1999-01-31 shows as
 // penumbral/partial, the annular one of 2002-06-10 as annular/total), and no
-// other New or Full Moon of those years.
+// other New or Full Moon of those years; and three lunations of the year
+// 41785, where the solver settles the Full Moon of 529188 on that of 529187
+// and the Full Moon of 529189 before its New Moon: neither lies within its
+// own lunation, and both show as unsettled. Two text tables whose columns
+// are as wide as their widest value: the year 10000, which only the last
+// row reaches, and the last two 32-bit lunations, whose numbers do not wrap.
 TEST_P(Tables, MatchTheirGoldenFiles)
 {
     const auto& c = GetParam();
@@ -69,6 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
                     table_case{"--date=-0043-03-15 --count=2 --format=csv", "march-44-bc.csv"},
                     table_case{"--lunation 2147483647 --count 2 --format csv", "unsettled.csv"},
                     table_case{"--lunation 2147483647 --format json", "unsettled.jsonl"},
+                    table_case{"--lunation 529187..529189 --format csv", "displaced-41785.csv"},
+                    table_case{"--lunation 136050..136051", "year-10000.txt"},
+                    table_case{"--lunation 2147483646..2147483647", "last-lunations.txt"},
                     table_case{"--lunation 37105 --count 2", "lunation-37105.txt"},
                     table_case{"--lunation 37105..37106 --format text", "lunation-37105.txt"},
                     table_case{"--year -567 --babylon", "babylon-568-bc.txt"},
@@ -97,6 +106,20 @@ TEST(DateLookup, NewMoonIsTheFirstInstantOfItsLunation)
     EXPECT_EQ(first_lunation("--date 2000-02-05T13:02 --format csv"), "37106");
 }
 
+// The widest offsets, a minute short of a day either way, date the New Moon
+// of 6 January 2000 (18h 11.8m UT) a day later and a day earlier.
+TEST(Frames, TheWidestOffsetsAreAccepted)
+{
+    const std::string header =
+        "goldstine,islamic,hijri_year,hijri_month,brown,dynamical,phase,julian_day,calendar,date,weekday,time,"
+        "utc_offset,longitude,eclipse\n";
+    const std::string numbers = "37105,17038,1420,10,953,0,new,2451550.258172,gregorian,";
+    EXPECT_EQ(run_table(split_arguments("--lunation 37105 --phase new --offset +23:59 --format csv")).output,
+              header + numbers + "2000-01-07,Fri,18:10.8,+23:59,285.742,\n");
+    EXPECT_EQ(run_table(split_arguments("--lunation 37105 --phase new --offset -23:59 --format csv")).output,
+              header + numbers + "2000-01-05,Wed,18:12.8,-23:59,285.742,\n");
+}
+
 // Spans include both days whole, and the phase filter keeps the order.
 TEST(Spans, YearsAndRangesHoldEveryPhaseOfTheirDays)
 {
@@ -120,6 +143,108 @@ TEST(Spans, YearsAndRangesHoldEveryPhaseOfTheirDays)
     EXPECT_EQ(run_table(split_arguments("--from -0982-03-22 --to -0982-03-22 --babylon --format csv")).output,
               header + "225,-19842,-1653,6,-35927,-36880,new,1362462.374906,julian,-0982-03-22,Fri,00:00,+03:00,"
                        "351.461,\n");
+}
+
+// The rows of a CSV table after its header.
+std::vector<std::string> csv_rows(const std::string& table)
+{
+    std::vector<std::string> rows;
+    std::size_t start = table.find('\n') + 1;
+    for (std::size_t end = table.find('\n', start); end != std::string::npos; end = table.find('\n', start)) {
+        rows.push_back(table.substr(start, end - start));
+        start = end + 1;
+    }
+    return rows;
+}
+
+// Field n (from 0) of a CSV row.
+std::string csv_field(const std::string& row, std::size_t n)
+{
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        start = row.find(',', start) + 1;
+    }
+    return row.substr(start, row.find(',', start) - start);
+}
+
+constexpr std::size_t julian_day_field = 7;
+constexpr std::size_t date_field = 9;
+
+// A date "[-]YYYY-MM-DD" as a number that orders days: YYYYMMDD.
+std::int64_t day_number(const std::string& date)
+{
+    const std::size_t month = date.size() - 5;
+    const std::int64_t year = std::stoll(date.substr(0, month - 1));
+    const std::int64_t month_day = std::stoll(date.substr(month, 2)) * 100 + std::stoll(date.substr(month + 3, 2));
+    return year * 10000 + month_day;
+}
+
+struct span_case {
+    std::string_view span;       // a span's arguments, in CSV
+    std::string_view lunations;  // a run of lunations beyond both ends of it
+    std::string_view first_day;  // the span's first and last days
+    std::string_view last_day;
+};
+
+void PrintTo(const span_case& c, std::ostream* os)
+{
+    *os << c.span;
+}
+
+class SpanAgainstRun : public testing::TestWithParam<span_case> {};
+
+// A span holds the rows of the lunation run that are dated within it, in
+// the order of their instants, none twice; where the solver settles phases
+// outside their lunations (the years -27599, -27519 and -26881, and the
+// year 41785 of the golden table) as well as where it does not (2000).
+TEST_P(SpanAgainstRun, HoldsTheRunsRowsDatedWithinIt)
+{
+    const auto& c = GetParam();
+    const program_result span = run_table(split_arguments(c.span));
+    const program_result run = run_table(split_arguments("--format csv --lunation " + std::string(c.lunations)));
+    ASSERT_EQ(span.status, 0) << span.diagnostics;
+    ASSERT_EQ(run.status, 0) << run.diagnostics;
+    std::vector<std::string> dated;
+    for (const std::string& row : csv_rows(run.output)) {
+        const std::string date = csv_field(row, date_field);
+        if (!date.empty() && day_number(date) >= day_number(std::string(c.first_day)) &&
+            day_number(date) <= day_number(std::string(c.last_day))) {
+            dated.push_back(row);
+        }
+    }
+    const std::vector<std::string> rows = csv_rows(span.output);
+    EXPECT_EQ(rows, dated);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_LT(std::stod(csv_field(rows[i - 1], julian_day_field)), std::stod(csv_field(rows[i], julian_day_field)))
+            << rows[i - 1] << "\n" << rows[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reproducers, SpanAgainstRun,
+    testing::Values(span_case{"--year -27599 --format csv", "-329000..-328970", "-27599-01-01", "-27599-12-31"},
+                    span_case{"--year -27519 --format csv", "-328010..-327980", "-27519-01-01", "-27519-12-31"},
+                    span_case{"--from -26881-10-29 --to -26881-11-12 --format csv", "-320110..-320090",
+                              "-26881-10-29", "-26881-11-12"},
+                    span_case{"--from 41785-11-01 --to 41786-01-31 --format csv", "529180..529195", "41785-11-01",
+                              "41786-01-31"},
+                    span_case{"--year 2000 --format csv", "37090..37125", "2000-01-01", "2000-12-31"}));
+
+// The reproducers' own rows: the New Moon of -328978, dated -27599-12-31,
+// ends its year; the Full Moon dated -26881-10-31 by lunation -320100 lies
+// before that lunation's New Moon, which the solver settles on the next
+// lunation's instant, and so the span of those days holds no phase.
+TEST(Spans, KeepTheLastNewMoonOfAFarYearAndDropDisplacedPhases)
+{
+    const std::vector<std::string> year = csv_rows(run_table(split_arguments("--year -27599 --format csv")).output);
+    ASSERT_FALSE(year.empty());
+    EXPECT_TRUE(year.back().starts_with("-328978,")) << year.back();
+    EXPECT_EQ(csv_field(year.back(), date_field), "-27599-12-31");
+    EXPECT_EQ(csv_rows(run_table(split_arguments("--from -26881-10-29 --to -26881-11-12 --format csv")).output),
+              std::vector<std::string>{});
+    const std::vector<std::string> lunation = csv_rows(run_table(split_arguments("--lunation -320100 --format csv")).output);
+    EXPECT_EQ(lunation, (std::vector<std::string>{"-320100,-340167,-28347,9,-356252,-357205,new,,,,,,,,",
+                                                  "-320100,-340167,-28347,9,-356252,-357205,full,,,,,,,,"}));
 }
 
 // The eclipse column beside every phase, in each format: the total lunar
@@ -276,13 +401,31 @@ TEST(Output, AFailedWriteIsStatusOneWithAMessage)
     EXPECT_EQ(result.status, 1);
 }
 
+// A file-size limit: the write past it fails with "File too large", as any
+// other failed write does, instead of ending the program by SIGXFSZ.
+TEST(Output, AFileSizeLimitIsAFailedWrite)
+{
+    program_run run;
+    run.arguments = {"--lunation", "0..10000"};
+    run.output = output_target::limited_file;
+    run.file_size_limit = 4096;
+    const program_result result = run_program(run);
+    EXPECT_EQ(result.output.size(), run.file_size_limit);
+    EXPECT_EQ(result.diagnostics, "lunation-table: cannot write the table: File too large\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.killed_by, 0);
+}
+
 // Once a write fails nothing more is computed: a table of every 32-bit
 // lunation into a full device ends at its first write, not hours later.
 TEST(Output, AFailedWriteEndsTheTableAtOnce)
 {
-    const program_result result = run_table({"--lunation", "-2147483648..2147483647"}, output_target::device_full);
-    EXPECT_EQ(result.diagnostics, "lunation-table: cannot write the table: No space left on device\n");
-    EXPECT_EQ(result.status, 1);
+    // Every 32-bit lunation, as a range and as the largest count.
+    for (std::string_view arguments : {"--lunation -2147483648..2147483647", "--lunation 0 --count 4294967296"}) {
+        const program_result result = run_table(split_arguments(arguments), output_target::device_full);
+        EXPECT_EQ(result.diagnostics, "lunation-table: cannot write the table: No space left on device\n");
+        EXPECT_EQ(result.status, 1);
+    }
 }
 
 // The standard error is a full pipe in non-blocking mode, read a few bytes
