@@ -149,6 +149,15 @@ month_start begin_month(std::int32_t k)
 // Umm al-Qura before 1420 AH: day 1 is the day after the UT date of the New
 // Moon; uncertain within the New Moon's margin of 0h UT. Sunset and moonset
 // at Mecca on that date are given for the record.
+// The month of lunation k where its rule is not known.
+month_start before_era(std::int32_t k)
+{
+    month_start m{};
+    m.lunation = k;
+    m.status = month_status::before_era;
+    return m;
+}
+
 month_start by_conjunction_date(const month_rule_choice& rule, std::int32_t k)
 {
     month_start m = begin_month(k);
@@ -251,10 +260,7 @@ month_start next_month(const month_rule_choice& rule, const month_start& previou
     }
     const std::int32_t k = previous.lunation + 1;
     if (rule.rule == month_rule::umm_al_qura && k < umm_al_qura_first_lunation) {
-        month_start m{};
-        m.lunation = k;
-        m.status = month_status::before_era;
-        return m;
+        return before_era(k);
     }
     if (!chained_era(rule, k)) {
         return by_conjunction_date(rule, k);
@@ -286,10 +292,7 @@ month_start first_month(const month_rule_choice& rule, std::int32_t k)
 {
     if (rule.rule == month_rule::umm_al_qura) {
         if (k < umm_al_qura_first_lunation) {
-            month_start m{};
-            m.lunation = k;
-            m.status = month_status::before_era;
-            return m;
+            return before_era(k);
         }
         if (!chained_era(rule, k)) {
             return by_conjunction_date(rule, k);
