@@ -5,6 +5,11 @@
 #include "local_time.hpp"
 #include "selection.hpp"
 
+#include "time_zone.hpp"
+
+#include <cstdint>
+#include <limits>
+#include <memory>
 #include <string>
 
 namespace table {
@@ -13,6 +18,8 @@ struct table_request {
     selection chosen;
     time_frame frame;
     table_format format = table_format::text;
+    std::shared_ptr<const time_zone> zone;  // the zone that frame.zone points to, when given
+    std::uint64_t limit = std::numeric_limits<std::uint64_t>::max();  // rows at most
 };
 
 enum class request_kind { table, help, version, usage_error };
