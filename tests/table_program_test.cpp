@@ -715,3 +715,93 @@ TEST(Eclipses, EachKindKeepsTheClassesThatNameIt)
 }
 
 } // namespace
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct terminal_run {
+    std::string terminal;  // what the program wrote to the terminal
+    int status = -1;
+};
+
+// Runs lunation-table with its standard error on a pseudo-terminal, its
+// standard output on the same terminal or on /dev/null, and the progress
+// line's delay set to 0 seconds; collects what reaches the terminal.
+terminal_run run_on_terminal(const std::vector<std::string>& arguments, bool output_on_terminal)
+{
+    terminal_run result;
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+        ADD_FAILURE() << "no pseudo-terminal";
+        return result;
+    }
+    const std::string slave_name = ptsname(master);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int slave = open(slave_name.c_str(), O_RDWR | O_NOCTTY);
+        const int null_device = open("/dev/null", O_RDWR);
+        dup2(null_device, STDIN_FILENO);
+        dup2(output_on_terminal ? slave : null_device, STDOUT_FILENO);
+        dup2(slave, STDERR_FILENO);
+        std::vector<char*> argv{const_cast<char*>(TESTED_PROGRAM)};
+        for (const std::string& a : arguments) {
+            argv.push_back(const_cast<char*>(a.c_str()));
+        }
+        argv.push_back(nullptr);
+        setenv("LUNATION_TABLE_PROGRESS_DELAY", "0", 1);
+        execv(TESTED_PROGRAM, argv.data());
+        _exit(127);
+    }
+    // Read until the program has ended and the terminal is drained: a read
+    // then fails (EIO) once no one holds the terminal open.
+    char buffer[65536];
+    for (;;) {
+        pollfd ready{master, POLLIN, 0};
+        constexpr int watchdog_ms = 120000;  // against a hang, not a measure
+        if (poll(&ready, 1, watchdog_ms) <= 0) {
+            ADD_FAILURE() << "the program hangs";
+            kill(child, SIGKILL);
+            break;
+        }
+        const ssize_t n = read(master, buffer, sizeof buffer);
+        if (n > 0) {
+            result.terminal.append(buffer, static_cast<std::size_t>(n));
+            continue;
+        }
+        break;  // 0 or EIO: no one holds the terminal open any more
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    close(master);
+    return result;
+}
+
+// On a terminal the progress line comes and goes: drawn with a carriage
+// return, then rows, share and time left, and erased at the end; nothing
+// when the table itself goes to the terminal.
+TEST(Progress, ALineOnTheTerminalErasedAtTheEnd)
+{
+    const terminal_run file = run_on_terminal({"--lunation", "0..20000", "--format", "csv"}, false);
+    EXPECT_EQ(file.status, 0);
+    EXPECT_TRUE(file.terminal.starts_with("\rlunation-table: ")) << file.terminal.substr(0, 80);
+    EXPECT_TRUE(file.terminal.starts_with("\rlunation-table: 1 row, 0% done, ")) << file.terminal.substr(0, 80);
+    EXPECT_NE(file.terminal.find("% done"), std::string::npos);
+    const std::size_t last_line = file.terminal.rfind("\rlunation-table: ");
+    const std::size_t erasure = file.terminal.find('\r', last_line + 1);
+    ASSERT_NE(erasure, std::string::npos);
+    const std::string tail = file.terminal.substr(erasure);
+    EXPECT_TRUE(tail.size() > 2 && tail.back() == '\r' &&
+                tail.find_first_not_of(' ', 1) == tail.size() - 1)
+        << tail;
+    const terminal_run shown = run_on_terminal({"--lunation", "0..200", "--format", "csv"}, true);
+    EXPECT_EQ(shown.status, 0);
+    EXPECT_TRUE(shown.terminal.starts_with("goldstine,")) << shown.terminal.substr(0, 80);
+    EXPECT_EQ(shown.terminal.find("lunation-table: "), std::string::npos);
+}
+
+} // namespace
