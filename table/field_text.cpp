@@ -7,6 +7,8 @@
 #include <cstring>
 #include <limits>
 
+namespace table {
+
 namespace {
 
 constexpr std::string_view weekday_names[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
@@ -136,6 +138,8 @@ void append_integer(text_line& line, std::int64_t value)
     put_padded(line, value < 0 ? 0 - bits : bits, 1);
 }
 
+namespace {
+
 // Splits scaled into the whole part and the decimals' digits of a value
 // scaled by 10^decimals (decimals 0 to 6). Each case divides by a constant,
 // which compiles to a multiplication.
@@ -152,6 +156,8 @@ void split_scaled(std::uint64_t scaled, int decimals, std::uint64_t& whole, std:
     }
     fraction = scaled - whole * powers_of_ten[decimals];
 }
+
+} // namespace
 
 void append_decimal(text_line& line, double value, int decimals)
 {
@@ -219,6 +225,22 @@ void append_offset(text_line& line, std::int32_t offset_minutes)
     put_two(line, static_cast<std::uint64_t>(magnitude % 60));
 }
 
+void append_offset_seconds(text_line& line, std::int32_t offset_seconds)
+{
+    if (!has_room(line)) {
+        return;
+    }
+    append_char(line, offset_seconds < 0 ? '-' : '+');
+    const std::int64_t magnitude = offset_seconds < 0 ? -std::int64_t{offset_seconds} : offset_seconds;
+    put_two(line, static_cast<std::uint64_t>(magnitude / 3600));
+    append_char(line, ':');
+    put_two(line, static_cast<std::uint64_t>(magnitude / 60 % 60));
+    if (magnitude % 60 != 0) {
+        append_char(line, ':');
+        put_two(line, static_cast<std::uint64_t>(magnitude % 60));
+    }
+}
+
 std::string_view weekday_name(std::int32_t weekday)
 {
     return weekday_names[weekday];
@@ -228,3 +250,5 @@ std::string_view hijri_month_name(std::int32_t month)
 {
     return hijri_month_names[month - 1];
 }
+
+} // namespace table

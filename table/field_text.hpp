@@ -7,6 +7,8 @@
 #include <cstring>
 #include <string_view>
 
+namespace table {
+
 // Room for one line of the table (the longest, a JSON object of far-out
 // numbers, is below 400 characters).
 constexpr std::size_t text_capacity = 640;
@@ -68,6 +70,11 @@ void append_clock(text_line& line, std::int32_t hour, std::int32_t minute, std::
 // Appends an offset from UT, given in minutes, as "+HH:MM" or "-HH:MM".
 void append_offset(text_line& line, std::int32_t offset_minutes);
 
+// Appends an offset from UT given in seconds (-86399 to 86399): "+HH:MM",
+// or "+HH:MM:SS" when it is not a whole number of minutes (a zone's local
+// mean time).
+void append_offset_seconds(text_line& line, std::int32_t offset_seconds);
+
 // Runs append on a line over the buffer's room and keeps what it appended.
 template <typename Append>
 void append_to(text_buffer& buffer, Append&& append)
@@ -106,9 +113,15 @@ inline void append_offset(text_buffer& b, std::int32_t offset_minutes)
 {
     append_to(b, [&](text_line& line) { append_offset(line, offset_minutes); });
 }
+inline void append_offset_seconds(text_buffer& b, std::int32_t offset_seconds)
+{
+    append_to(b, [&](text_line& line) { append_offset_seconds(line, offset_seconds); });
+}
 
 // "Mon" ... "Sun" for weekdays 0 to 6.
 std::string_view weekday_name(std::int32_t weekday);
 
 // The name of Hijri month 1 (Muharram) to 12 (Dhu al-Hijjah).
 std::string_view hijri_month_name(std::int32_t month);
+
+} // namespace table

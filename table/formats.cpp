@@ -1,10 +1,16 @@
 #include "formats.hpp"
 
 #include "field_text.hpp"
+#include "icalendar.hpp"
+#include "time_zone.hpp"
+
+#include "ephemeris/calendar.hpp"
 
 #include <algorithm>
 #include <limits>
 #include <string_view>
+
+namespace table {
 
 namespace {
 
@@ -33,9 +39,19 @@ std::string_view calendar_name(const phase_row& row, bool capital)
     return capital ? "Gregorian" : "gregorian";
 }
 
-// "Time (UT)", or "Time (UT+03:00)" at an offset.
+// What text shows after a time in a zone's local mean time.
+constexpr std::string_view local_mean_time_mark = " LMT";
+
+// "Time (UT)", "Time (UT+03:00)" at an offset, or "Time (Europe/Paris)" in
+// a zone.
 void append_time_header(text_line& line, const time_frame& frame)
 {
+    if (frame.zone != nullptr) {
+        append_text(line, "Time (");
+        append_text(line, frame.zone->name);
+        append_text(line, ")");
+        return;
+    }
     append_text(line, "Time (UT");
     if (frame.offset_minutes != 0) {
         append_offset(line, frame.offset_minutes);
@@ -56,34 +72,39 @@ void add_cell(row_texts& t, column c, Add&& add)
 {
     const std::size_t start = t.buffer.size;
     append_to(t.buffer, add);
-    t.cells[c] = std::string_view(t.buffer.data + start, t.buffer.size - start);
+    t.cells[index(c)] = std::string_view(t.buffer.data + start, t.buffer.size - start);
 }
 
 void texts_of(const phase_row& row, const time_frame& frame, row_texts& t)
 {
     const numbers::lunation_names& n = row.names;
-    add_cell(t, goldstine_column, [&](text_line& b) { append_integer(b, n.goldstine); });
-    add_cell(t, islamic_column, [&](text_line& b) { append_integer(b, n.islamic); });
-    add_cell(t, hijri_column, [&](text_line& b) {
+    add_cell(t, column::goldstine, [&](text_line& b) { append_integer(b, n.goldstine); });
+    add_cell(t, column::islamic, [&](text_line& b) { append_integer(b, n.islamic); });
+    add_cell(t, column::hijri, [&](text_line& b) {
         append_text(b, hijri_month_name(n.hijri_month));
         append_text(b, " ");
         append_integer(b, n.hijri_year);
     });
-    add_cell(t, brown_column, [&](text_line& b) { append_integer(b, n.brown); });
-    add_cell(t, dynamical_column, [&](text_line& b) { append_integer(b, n.dynamical); });
-    t.cells[phase_column] = phase_name(row, true);
+    add_cell(t, column::brown, [&](text_line& b) { append_integer(b, n.brown); });
+    add_cell(t, column::dynamical, [&](text_line& b) { append_integer(b, n.dynamical); });
+    t.cells[index(column::phase)] = phase_name(row, true);
     if (!row.found) {
         return;
     }
     const local_time& time = row.time;
-    add_cell(t, julian_day_column, [&](text_line& b) { append_decimal(b, row.julian_day, 6); });
-    t.cells[calendar_column] = calendar_name(row, true);
-    add_cell(t, date_column, [&](text_line& b) { append_iso_date(b, time.year, time.month, time.day); });
-    t.cells[weekday_column] = weekday_name(time.weekday);
-    add_cell(t, time_column,
-             [&](text_line& b) { append_clock(b, time.hour, time.minute, time.tenths, frame.whole_minutes); });
-    add_cell(t, longitude_column, [&](text_line& b) { append_decimal(b, row.longitude, 3); });
-    t.cells[eclipse_column] = ephemeris::eclipse_text(row.eclipse);
+    add_cell(t, column::julian_day, [&](text_line& b) { append_decimal(b, row.julian_day, 6); });
+    t.cells[index(column::calendar)] = calendar_name(row, true);
+    add_cell(t, column::date, [&](text_line& b) { append_iso_date(b, time.year, time.month, time.day); });
+    t.cells[index(column::weekday)] = weekday_name(time.weekday);
+    add_cell(t, column::time,
+             [&](text_line& b) {
+                 append_clock(b, time.hour, time.minute, time.tenths, frame.whole_minutes);
+                 if (time.local_mean_time) {
+                     append_text(b, local_mean_time_mark);
+                 }
+             });
+    add_cell(t, column::longitude, [&](text_line& b) { append_decimal(b, row.longitude, 3); });
+    t.cells[index(column::eclipse)] = ephemeris::eclipse_text(row.eclipse);
 }
 
 void append_padding(text_line& line, std::size_t n)
@@ -247,7 +268,13 @@ void append_record_fields(text_line& line, const table_layout& layout, const pha
     add_field(line, format, weekday_field, [&](text_line& b) { append_text(b, weekday_name(time.weekday)); });
     add_field(line, format, time_field,
               [&](text_line& b) { append_clock(b, time.hour, time.minute, time.tenths, whole); });
-    add_field(line, format, utc_offset_field, [&](text_line& b) { append_text(b, layout.offset.view()); });
+    add_field(line, format, utc_offset_field, [&](text_line& b) {
+        if (layout.frame.zone != nullptr) {
+            append_offset_seconds(b, time.offset_seconds);
+        } else {
+            append_text(b, layout.offset.view());
+        }
+    });
     add_field(line, format, longitude_field, [&](text_line& b) { append_decimal(b, row.longitude, 3); });
     const std::string_view eclipse = ephemeris::eclipse_text(row.eclipse);
     if (eclipse.empty()) {
@@ -284,13 +311,13 @@ std::size_t length_of(Add&& add)
 void widen_for(table_layout& layout, std::int32_t goldstine)
 {
     const numbers::lunation_names names = numbers::names_of_lunation(goldstine);
-    auto widen = [&](column c, std::size_t size) { layout.widths[c] = std::max(layout.widths[c], size); };
+    auto widen = [&](column c, std::size_t size) { layout.widths[index(c)] = std::max(layout.widths[index(c)], size); };
     auto integer_length = [](std::int64_t v) { return length_of([&](text_line& b) { append_integer(b, v); }); };
-    widen(goldstine_column, integer_length(names.goldstine));
-    widen(islamic_column, integer_length(names.islamic));
-    widen(hijri_column, longest_hijri_month + 1 + integer_length(names.hijri_year));
-    widen(brown_column, integer_length(names.brown));
-    widen(dynamical_column, integer_length(names.dynamical));
+    widen(column::goldstine, integer_length(names.goldstine));
+    widen(column::islamic, integer_length(names.islamic));
+    widen(column::hijri, longest_hijri_month + 1 + integer_length(names.hijri_year));
+    widen(column::brown, integer_length(names.brown));
+    widen(column::dynamical, integer_length(names.dynamical));
     // Phases lie within a day of their mean ones while the theory holds,
     // and within some hundreds of days where it no longer does but the
     // search still settles; a margin of a thousand days covers them and any
@@ -298,37 +325,62 @@ void widen_for(table_layout& layout, std::int32_t goldstine)
     constexpr double margin = 1000.0;  // days
     const double mean = ephemeris::mean_phase(names.dynamical, ephemeris::phase_index::new_moon);
     for (double jd : {mean - margin, mean + margin}) {
-        widen(julian_day_column, length_of([&](text_line& b) { append_decimal(b, jd, 6); }));
+        widen(column::julian_day, length_of([&](text_line& b) { append_decimal(b, jd, 6); }));
         const ephemeris::calendar_date date = ephemeris::jd_to_calendar(jd, layout.frame.option);
-        widen(date_column, length_of([&](text_line& b) { append_iso_date(b, date.year, 12, 31); }));
+        widen(column::date, length_of([&](text_line& b) { append_iso_date(b, date.year, 12, 31); }));
     }
+}
+
+// The instants (Julian Day, UT) that a calendar file's years begin and end:
+// 0001-01-01 and 10000-01-01 0h UT, Gregorian.
+const double calendar_file_start =
+    ephemeris::calendar_to_jd(first_calendar_file_year, 1, 1.0, ephemeris::calendar_option::gregorian).value_or(0.0);
+const double calendar_file_end =
+    ephemeris::calendar_to_jd(last_calendar_file_year + 1, 1, 1.0, ephemeris::calendar_option::gregorian).value_or(0.0);
+
+// Puts a calendar file's event for a settled row within its years.
+void put_event(output_stream& out, const table_layout& layout, const phase_row& row)
+{
+    // An instant is written to the nearest second: none may round to 10000.
+    constexpr double half_second = 0.5 / 86400.0;  // days
+    if (!row.found || row.julian_day < calendar_file_start || row.julian_day >= calendar_file_end - half_second) {
+        return;
+    }
+    std::string event;
+    append_calendar_event(event, row, layout.stamp_seconds);
+    put(out, event);
 }
 
 } // namespace
 
 table_layout make_table_layout(table_format format, const time_frame& frame, const selection& chosen)
 {
-    table_layout layout{format, frame, {}, {}, 0, {}};
+    table_layout layout{format, frame, {}, {}, 0, {}, {}, 0};
     append_offset(layout.offset, frame.offset_minutes);
     for (std::size_t c = 0; c < column_count; ++c) {
         layout.widths[c] = text_headers[c].size();
     }
-    layout.widths[phase_column] = std::max(layout.widths[phase_column], std::string_view("Full").size());
-    layout.widths[calendar_column] = std::max(layout.widths[calendar_column], std::string_view("Gregorian").size());
-    layout.widths[time_column] = length_of([&](text_line& b) { append_time_header(b, frame); });
-    layout.widths[longitude_column] = std::max(layout.widths[longitude_column], std::string_view("360.000").size());
-    layout.widths[eclipse_column] = std::max(layout.widths[eclipse_column], std::string_view("penumbral/partial").size());
-    const std::int64_t last = std::int64_t{chosen.first} + static_cast<std::int64_t>(chosen.count) - 1;
+    layout.widths[index(column::phase)] = std::max(layout.widths[index(column::phase)], std::string_view("Full").size());
+    layout.widths[index(column::calendar)] = std::max(layout.widths[index(column::calendar)], std::string_view("Gregorian").size());
+    layout.widths[index(column::time)] = length_of([&](text_line& b) { append_time_header(b, frame); });
+    if (frame.zone != nullptr) {
+        const std::size_t marked = std::string_view("00:00.0").size() + local_mean_time_mark.size();
+        layout.widths[index(column::time)] = std::max(layout.widths[index(column::time)], marked);
+    }
+    layout.widths[index(column::longitude)] = std::max(layout.widths[index(column::longitude)], std::string_view("360.000").size());
+    layout.widths[index(column::eclipse)] = std::max(layout.widths[index(column::eclipse)], std::string_view("penumbral/partial").size());
+    const lunation_run& run = chosen.lunations;
+    const std::int64_t last = std::int64_t{run.first} + static_cast<std::int64_t>(run.count) - 1;
     // A run that wraps past the end of 32 bits holds both ends of the range,
     // and so does any numbering that wraps within the run.
-    const bool wraps = chosen.count > 0 && last > std::numeric_limits<std::int32_t>::max();
-    const std::int32_t ends[2] = {chosen.first, static_cast<std::int32_t>(wraps ? chosen.first : last)};
+    const bool wraps = run.count > 0 && last > std::numeric_limits<std::int32_t>::max();
+    const std::int32_t ends[2] = {run.first, static_cast<std::int32_t>(wraps ? run.first : last)};
     for (std::int32_t g : ends) {
         widen_for(layout, g);
     }
     const std::int32_t offsets[3] = {numbers::islamic_offset, numbers::brown_offset, numbers::dynamical_offset};
     for (std::int32_t offset : offsets) {
-        const std::int64_t low = std::int64_t{chosen.first} - offset;
+        const std::int64_t low = std::int64_t{run.first} - offset;
         const std::int64_t high = last - offset;
         if (wraps || low < std::numeric_limits<std::int32_t>::min() || high < std::numeric_limits<std::int32_t>::min()) {
             widen_for(layout, std::numeric_limits<std::int32_t>::min());
@@ -340,6 +392,10 @@ table_layout make_table_layout(table_format format, const time_frame& frame, con
 
 void put_header(output_stream& out, const table_layout& layout)
 {
+    if (layout.format == table_format::ics) {
+        put(out, calendar_head(layout.version));
+        return;
+    }
     if (layout.format == table_format::csv) {
         put_line(out, [&](text_line& line) {
             for (std::size_t f = 0; f < record_field_count; ++f) {
@@ -359,12 +415,23 @@ void put_header(output_stream& out, const table_layout& layout)
     }
     text_buffer time;
     append_to(time, [&](text_line& line) { append_time_header(line, layout.frame); });
-    cells[time_column] = time.view();
+    cells[index(column::time)] = time.view();
     put_text_line(out, layout, cells);
+}
+
+void put_footer(output_stream& out, const table_layout& layout)
+{
+    if (layout.format == table_format::ics) {
+        put(out, calendar_tail());
+    }
 }
 
 void put_row(output_stream& out, table_layout& layout, const phase_row& row)
 {
+    if (layout.format == table_format::ics) {
+        put_event(out, layout, row);
+        return;
+    }
     if (layout.format != table_format::text) {
         put_record(out, layout, row);
         return;
@@ -373,3 +440,5 @@ void put_row(output_stream& out, table_layout& layout, const phase_row& row)
     texts_of(row, layout.frame, texts);
     put_text_line(out, layout, texts.cells);
 }
+
+} // namespace table

@@ -9,25 +9,33 @@
 
 #include <cstddef>
 
-enum class table_format { text, csv, json };
+namespace table {
+
+enum class table_format { text, csv, json, ics };
 
 // Columns of a row, in their order.
-enum column : std::size_t {
-    goldstine_column,
-    islamic_column,
-    hijri_column,  // text: month name and AH year; CSV and JSON: hijri_year, hijri_month
-    brown_column,
-    dynamical_column,
-    phase_column,
-    julian_day_column,
-    calendar_column,
-    date_column,
-    weekday_column,
-    time_column,  // CSV and JSON: time, utc_offset
-    longitude_column,
-    eclipse_column,
-    column_count
+enum class column : std::size_t {
+    goldstine,
+    islamic,
+    hijri,  // text: month name and AH year; CSV and JSON: hijri_year, hijri_month
+    brown,
+    dynamical,
+    phase,
+    julian_day,
+    calendar,
+    date,
+    weekday,
+    time,  // CSV and JSON: time, utc_offset
+    longitude,
+    eclipse,
 };
+constexpr std::size_t column_count = static_cast<std::size_t>(column::eclipse) + 1;
+
+// The place of a column in arrays of column_count values.
+constexpr std::size_t index(column c)
+{
+    return static_cast<std::size_t>(c);
+}
 
 struct table_layout {
     table_format format;
@@ -38,6 +46,10 @@ struct table_layout {
     // of its phases begin with (none held while empty).
     std::int32_t numbers_of = 0;
     text_buffer numbers;
+    // ics: the program's version for the calendar's PRODID, and the time
+    // the file is written (seconds of UT since 1970) for each DTSTAMP.
+    std::string_view version;
+    std::int64_t stamp_seconds = 0;
 };
 
 // Given the format, the frame and the selection, returns the layout. For
@@ -46,9 +58,18 @@ struct table_layout {
 // each number grows in magnitude towards one end).
 table_layout make_table_layout(table_format format, const time_frame& frame, const selection& chosen);
 
-// Puts the header line (text and CSV; JSON Lines has none).
+// Puts the header line (text and CSV; JSON Lines has none), or the head of
+// a calendar file.
 void put_header(output_stream& out, const table_layout& layout);
 
+// Puts what follows the last row: the tail of a calendar file; nothing in
+// the other formats.
+void put_footer(output_stream& out, const table_layout& layout);
+
 // Puts one row. A row whose instant did not settle keeps its lunation
-// numbers and phase; every other field is empty (null in JSON).
+// numbers and phase; every other field is empty (null in JSON). A calendar
+// file holds an event for each settled row within its years, and nothing
+// for the others.
 void put_row(output_stream& out, table_layout& layout, const phase_row& row);
+
+} // namespace table

@@ -1,12 +1,18 @@
 #include "local_time.hpp"
 
+#include "time_zone.hpp"
+
 #include "numbers/fields.hpp"
 
 #include <cmath>
 
+namespace table {
+
 namespace {
 
 constexpr double minutes_per_day = 1440.0;
+constexpr double seconds_per_day = 86400.0;
+constexpr std::int32_t seconds_per_minute = 60;
 constexpr std::int64_t days_per_week = 7;
 // Julian Day 0 began at 12h UT on a Monday: civil day number Z is weekday
 // Z mod 7, counting Monday as 0.
@@ -20,12 +26,8 @@ std::int32_t weekday_of(std::int64_t day_number)
 
 } // namespace
 
-std::int64_t day_key(std::int32_t year, std::int32_t month, std::int32_t day, ephemeris::calendar_option option)
+std::int64_t day_key(std::int32_t year, std::int32_t month, std::int32_t day)
 {
-    if (option == ephemeris::calendar_option::automatic && year == ephemeris::reform_year &&
-        month == ephemeris::reform_month && day == ephemeris::first_dropped_day - 1) {
-        day = ephemeris::reform_day;
-    }
     return std::int64_t{year} * 10000 + month * 100 + day;
 }
 
@@ -36,7 +38,13 @@ double offset_in_days(std::int32_t offset_minutes)
 
 local_time local_time_of(double julian_day, const time_frame& frame)
 {
-    const double shifted = julian_day + offset_in_days(frame.offset_minutes);
+    // A whole-minute offset in seconds gives the same shift as in minutes:
+    // both quotients are the one rounding of the same ratio.
+    zone_offset offset{frame.offset_minutes * seconds_per_minute, false};
+    if (frame.zone != nullptr) {
+        offset = offset_at(*frame.zone, julian_day);
+    }
+    const double shifted = julian_day + offset.seconds / seconds_per_day;
     const ephemeris::calendar_date date = ephemeris::jd_to_calendar(shifted, frame.option);
     std::int64_t day_number = static_cast<std::int64_t>(std::floor(shifted + 0.5));
 
@@ -57,7 +65,9 @@ local_time local_time_of(double julian_day, const time_frame& frame)
                       0,
                       hour,
                       static_cast<std::int32_t>(scaled / per_minute),
-                      static_cast<std::int32_t>(scaled % per_minute)};
+                      static_cast<std::int32_t>(scaled % per_minute),
+                      offset.seconds,
+                      offset.local_mean_time};
     if (result.minute == 60) {
         // The clock shows the next whole hour: date it as the instant of that
         // hour is dated, so that a carry into the next day, or past 12h UT of
@@ -77,3 +87,5 @@ local_time local_time_of(double julian_day, const time_frame& frame)
     result.weekday = weekday_of(day_number);
     return result;
 }
+
+} // namespace table

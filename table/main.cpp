@@ -1,16 +1,20 @@
 // lunation-table: New and Full Moons by date, year, range or lunation, as
-// aligned text, CSV or JSON Lines.
+// aligned text, CSV, JSON Lines or a calendar file.
 #include "formats.hpp"
 #include "options.hpp"
 #include "output.hpp"
+#include "progress.hpp"
 #include "selection.hpp"
+#include "write_all.hpp"
 
-#include <cerrno>
+#include <chrono>
 #include <csignal>
-#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 #ifndef LUNATION_VERSION
 #define LUNATION_VERSION "unknown"
@@ -22,64 +26,152 @@ constexpr int exit_success = 0;
 constexpr int exit_write_failed = 1;
 constexpr int exit_usage = 2;
 
-// A reader that went away ends the program as SIGPIPE ends a filter: with
-// no message, and the status a shell gives a command that the signal ended.
-constexpr int exit_reader_gone = 128 + SIGPIPE;
-
-int report_write_error(int error)
+// Writes the text to the standard error, every byte of it, however slowly
+// the stream takes them.
+void write_diagnostic(const std::string& text)
 {
-    if (error == EPIPE) {
-        return exit_reader_gone;
+    posix_io::write_all(STDERR_FILENO, text.data(), text.size());
+}
+
+// Given the errno of a failed write (0 when none failed), says why on
+// standard error and returns the exit status.
+int status_of_writing(int error)
+{
+    if (error == 0) {
+        return exit_success;
     }
-    std::fprintf(stderr, "lunation-table: cannot write the table: %s\n", std::strerror(error));
+    write_diagnostic(std::string("lunation-table: cannot write the table: ") + std::strerror(error) + "\n");
     return exit_write_failed;
 }
 
 int write_text(const char* text)
 {
-    auto out = std::make_unique<output_stream>();
+    auto out = std::make_unique<table::output_stream>();
     out->descriptor = 1;
     put(*out, text);
+    return status_of_writing(flush(*out));
+}
+
+// A reader that goes away (| head) ends the program quietly by SIGPIPE, as it
+// ends any filter, whatever the caller left the signal's disposition and mask
+// as; a write past the file-size limit fails with EFBIG, which is reported,
+// instead of ending the program by SIGXFSZ.
+void set_signals()
+{
+    std::signal(SIGPIPE, SIG_DFL);
+    sigset_t pipe_signal;
+    sigemptyset(&pipe_signal);
+    sigaddset(&pipe_signal, SIGPIPE);
+    sigprocmask(SIG_UNBLOCK, &pipe_signal, nullptr);
+    std::signal(SIGXFSZ, SIG_IGN);
+}
+
+// The environment variable that sets the seconds before the progress line
+// first shows (a decimal number, 0 or more; the default otherwise).
+constexpr const char* progress_delay_variable = "LUNATION_TABLE_PROGRESS_DELAY";
+
+double progress_delay_chosen()
+{
+    const char* text = std::getenv(progress_delay_variable);
+    if (text == nullptr || *text == '\0') {
+        return table::progress_delay;
+    }
+    char* end = nullptr;
+    const double delay = std::strtod(text, &end);
+    return *end == '\0' && delay >= 0.0 ? delay : table::progress_delay;
+}
+
+double clock_seconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The progress line on standard error, kept only when standard error is a
+// terminal and standard output is not.
+struct progress_line {
+    bool shown;
+    table::progress_meter meter;
+    std::uint64_t rows = 0;
+
+    // Given a row just written, its share of the table done (0 to 1), redraws
+    // the line when due.
+    void update(double share)
+    {
+        ++rows;
+        if (shown) {
+            const std::string text = table::progress_update(meter, rows, share, clock_seconds());
+            if (!text.empty()) {
+                write_diagnostic(text);
+            }
+        }
+    }
+
+    void erase()
+    {
+        if (shown) {
+            const std::string text = table::progress_erasure(meter);
+            if (!text.empty()) {
+                write_diagnostic(text);
+            }
+        }
+    }
+};
+
+// The share of a table done once a row of lunation goldstine is written:
+// of the lunations walked, or of the rows allowed, the greater.
+double share_done(const table::table_request& request, std::int32_t goldstine, std::uint64_t rows)
+{
+    const table::lunation_run& run = request.chosen.lunations;
+    // Lunations wrap in 32 bits: the distance from the first is taken so.
+    const std::uint32_t walked = static_cast<std::uint32_t>(goldstine) - static_cast<std::uint32_t>(run.first);
+    const double lunations = (static_cast<double>(walked) + 1.0) / static_cast<double>(run.count);
+    const double allowed = static_cast<double>(rows) / static_cast<double>(request.limit);
+    return lunations > allowed ? lunations : allowed;
+}
+
+// Writes the table of the request to standard output; returns the exit
+// status.
+int write_table(const table::table_request& request)
+{
+    table::table_layout layout = table::make_table_layout(request.format, request.frame, request.chosen);
+    layout.version = LUNATION_VERSION;
+    layout.stamp_seconds = static_cast<std::int64_t>(std::time(nullptr));
+    auto out = std::make_unique<table::output_stream>();
+    out->descriptor = 1;
+    progress_line progress{isatty(STDERR_FILENO) == 1 && isatty(STDOUT_FILENO) != 1,
+                           table::start_progress(clock_seconds(), progress_delay_chosen())};
+    put_header(*out, layout);
+    // Once a write has failed, nothing more is computed; nor once the
+    // limit is reached.
+    table::for_each_row(request.chosen, request.frame, [&](const table::phase_row& row) {
+        put_row(*out, layout, row);
+        progress.update(share_done(request, row.names.goldstine, progress.rows + 1));
+        return out->error == 0 && progress.rows < request.limit;
+    });
+    put_footer(*out, layout);
     const int error = flush(*out);
-    return error == 0 ? exit_success : report_write_error(error);
+    progress.erase();
+    return status_of_writing(error);
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // A reader that goes away (| head) ends the program quietly, as it ends
-    // any filter, whatever the caller left the signal's disposition and mask
-    // as.
-    std::signal(SIGPIPE, SIG_DFL);
-    sigset_t pipe_signal;
-    sigemptyset(&pipe_signal);
-    sigaddset(&pipe_signal, SIGPIPE);
-    sigprocmask(SIG_UNBLOCK, &pipe_signal, nullptr);
-
-    table_request request;
+    set_signals();
+    table::table_request request;
     std::string error;
-    switch (parse_arguments(argc, argv, request, error)) {
-    case request_kind::help:
-        return write_text(usage_text);
-    case request_kind::version:
+    switch (table::parse_arguments(argc, argv, request, error)) {
+    case table::request_kind::help:
+        return write_text(table::usage_text);
+    case table::request_kind::version:
         return write_text("lunation-table " LUNATION_VERSION "\n");
-    case request_kind::usage_error:
-        std::fprintf(stderr, "lunation-table: %s\nTry 'lunation-table --help' for more information.\n", error.c_str());
+    case table::request_kind::usage_error:
+        write_diagnostic("lunation-table: " + error + "\nTry 'lunation-table --help' for more information.\n");
         return exit_usage;
-    case request_kind::table:
+    case table::request_kind::table:
         break;
     }
 
-    table_layout layout = make_table_layout(request.format, request.frame, request.chosen);
-    auto out = std::make_unique<output_stream>();
-    out->descriptor = 1;
-    put_header(*out, layout);
-    // Once a write has failed, nothing more is computed.
-    for_each_row(request.chosen, request.frame, [&](const phase_row& row) {
-        put_row(*out, layout, row);
-        return out->error == 0;
-    });
-    const int status = flush(*out);
-    return status == 0 ? exit_success : report_write_error(status);
+    return write_table(request);
 }

@@ -1,13 +1,21 @@
 #include "options.hpp"
 
-#include "field_text.hpp"
+#include "clock_date.hpp"
+#include "command_line.hpp"
+#include "eclipse_kinds.hpp"
+#include "icalendar.hpp"
+#include "iso_date.hpp"
+#include "typed_text.hpp"
 
 #include "ephemeris/calendar.hpp"
+#include "ephemeris/solver.hpp"
 
 #include <charconv>
 #include <cstdint>
 #include <limits>
 #include <string_view>
+
+namespace table {
 
 const char* const usage_text =
     "Usage: lunation-table WHAT [OPTION]...\n"
@@ -18,35 +26,53 @@ const char* const usage_text =
     "  --date DATE[THH:MM]   the lunation whose New Moon is at or before that\n"
     "                        instant and whose next New Moon is after it\n"
     "  --year YEAR           every phase of that year\n"
-    "  --from DATE --to DATE every phase from 00:00 of the first day to the end\n"
-    "                        of the last\n"
+    "  --from DATE [--to DATE]\n"
+    "                        every phase from 00:00 of the first day (or from\n"
+    "                        now) to the end of the last, or without --to to the\n"
+    "                        end of the accepted years\n"
     "  --lunation G[..G2]    lunation G (Goldstine Lunation Number), or G to G2\n"
     "\n"
     "Options:\n"
     "  --count N             N lunations from the one of --date or --lunation G\n"
+    "  --limit N             stop after N rows (counted after --phase, --eclipses)\n"
     "  --phase new|full|both which phases to list (default both)\n"
-    "  --eclipses            only the phases that show an eclipse (possible included)\n"
+    "  --eclipses[=KIND[,KIND]...]\n"
+    "                        only the phases that show an eclipse of those kinds:\n"
+    "                        total, annular, partial, penumbral, possible (an\n"
+    "                        undecided partial/total is both); every kind without\n"
+    "                        a list\n"
     "  --calendar auto|julian|gregorian\n"
     "                        calendar of dates typed and printed (default auto:\n"
     "                        Julian before the Gregorian reform of October 1582)\n"
     "  --offset +HH:MM|-HH:MM\n"
     "                        dates and times in UT plus that offset (default +00:00)\n"
+    "  --zone NAME           dates and times in an IANA time zone (Europe/Paris,\n"
+    "                        America/New_York, UTC), daylight saving included\n"
     "  --babylon             Babylon civil time (UT+03:00), the Julian calendar\n"
     "                        throughout and times to the whole minute\n"
-    "  --format text|csv|json\n"
-    "                        aligned text (default), CSV with a header line, or\n"
-    "                        JSON Lines (one object per phase)\n"
+    "  --format text|csv|json|ics\n"
+    "                        aligned text (default), CSV with a header line,\n"
+    "                        JSON Lines (one object per phase), or an iCalendar\n"
+    "                        file (one event per phase, years 1 to 9999)\n"
     "  -h, --help            show this help and exit\n"
     "  --version             show the version and exit\n"
     "\n"
+    "Long options may be shortened to any unambiguous beginning (--lun for\n"
+    "--lunation); a value follows as the next argument or after '='; -- ends the\n"
+    "options.\n"
+    "\n"
     "DATE is YYYY-MM-DD with astronomical years of at least four digits: 0000 is\n"
-    "1 BC, -0043 is 44 BC. Years from -50000 to 50000 are accepted.\n"
+    "1 BC, -0043 is 44 BC. Years from -50000 to 50000 are accepted. 'today' is\n"
+    "the current day and 'now' the current instant, from the system clock.\n"
     "\n"
     "Examples:\n"
     "  lunation-table --date 2000-01-06\n"
     "  lunation-table --year 1000 --phase full\n"
     "  lunation-table --lunation 37105 --count 12 --format csv\n"
     "  lunation-table --year -567 --eclipses\n"
+    "  lunation-table --from now --phase new --eclipses=total --limit 1\n"
+    "  lunation-table --year 2027 --zone Europe/Paris\n"
+    "  lunation-table --from today --to 2027-12-31 --format ics > moon.ics\n"
     "\n"
     "Exit status: 0 on success, 1 when the table could not be written, 2 for a\n"
     "wrong command line.\n";
@@ -57,39 +83,12 @@ constexpr std::int64_t earliest_year = -50000;
 constexpr std::int64_t latest_year = 50000;
 constexpr std::uint64_t most_lunations = std::uint64_t{1} << 32;  // every 32-bit number once
 constexpr std::int32_t largest_offset = 23 * 60 + 59;             // minutes
+constexpr std::int32_t babylon_offset = 3 * 60;                   // minutes
+// The words that name the system clock's date and instant as a DATE.
+constexpr std::string_view today_word = "today";
+constexpr std::string_view now_word = "now";
 
-struct typed_date {
-    std::int64_t year;
-    std::int32_t month;
-    std::int32_t day;
-    bool has_time;
-    std::int32_t hour;
-    std::int32_t minute;
-};
-
-// Options as they were typed, before they are checked against one another.
-struct typed_options {
-    const char* date = nullptr;
-    const char* year = nullptr;
-    const char* from = nullptr;
-    const char* to = nullptr;
-    const char* lunation = nullptr;
-    const char* count = nullptr;
-    const char* phase = nullptr;
-    const char* calendar = nullptr;
-    const char* offset = nullptr;
-    const char* format = nullptr;
-    bool babylon = false;
-    bool eclipses = false;
-};
-
-std::string quoted(std::string_view text)
-{
-    std::string result(1, '\'');
-    result.append(text);
-    result.push_back('\'');
-    return result;
-}
+using id = option_id;
 
 // Reads a whole number: an optional sign and at least one digit, nothing
 // else. False when it is malformed or does not fit in 64 bits.
@@ -108,132 +107,9 @@ bool read_whole_number(std::string_view text, std::int64_t& value)
     return problem == std::errc{} && end == text.data() + text.size();
 }
 
-// Reads exactly n digits at the front of text.
-bool read_digits(std::string_view& text, std::size_t n, std::int32_t& value)
-{
-    if (text.size() < n) {
-        return false;
-    }
-    value = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (text[i] < '0' || text[i] > '9') {
-            return false;
-        }
-        value = value * 10 + (text[i] - '0');
-    }
-    text.remove_prefix(n);
-    return true;
-}
-
-bool read_char(std::string_view& text, char c)
-{
-    if (text.empty() || text.front() != c) {
-        return false;
-    }
-    text.remove_prefix(1);
-    return true;
-}
-
-// Reads [+-]YYYY...-MM-DD[THH:MM] (the year with at least four digits).
-bool read_iso_date(std::string_view text, typed_date& date)
-{
-    bool negative = false;
-    if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    std::size_t year_digits = 0;
-    while (year_digits < text.size() && text[year_digits] >= '0' && text[year_digits] <= '9') {
-        ++year_digits;
-    }
-    if (year_digits < 4 || year_digits > 12) {
-        return false;
-    }
-    std::int64_t year = 0;
-    for (std::size_t i = 0; i < year_digits; ++i) {
-        year = year * 10 + (text[i] - '0');
-    }
-    text.remove_prefix(year_digits);
-    date.year = negative ? -year : year;
-    date.has_time = false;
-    date.hour = 0;
-    date.minute = 0;
-    if (!read_char(text, '-') || !read_digits(text, 2, date.month) || !read_char(text, '-') ||
-        !read_digits(text, 2, date.day)) {
-        return false;
-    }
-    if (text.empty()) {
-        return true;
-    }
-    date.has_time = true;
-    return read_char(text, 'T') && read_digits(text, 2, date.hour) && read_char(text, ':') &&
-           read_digits(text, 2, date.minute) && text.empty();
-}
-
-std::string_view calendar_word(ephemeris::calendar_option option)
-{
-    switch (option) {
-    case ephemeris::calendar_option::automatic: return "auto";
-    case ephemeris::calendar_option::julian: return "julian";
-    case ephemeris::calendar_option::gregorian: break;
-    }
-    return "gregorian";
-}
-
-constexpr std::string_view month_names[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                               "July",    "August",   "September", "October", "November", "December"};
-
-// The year as a date shows it: at least four digits, a minus sign before 0.
-std::string iso_year(std::int32_t year)
-{
-    text_buffer text;
-    append_iso_date(text, year, 1, 1);
-    return std::string(text.view().substr(0, text.size - 6));
-}
-
 std::string year_range_error(std::int64_t year)
 {
     return "year out of range: " + std::to_string(year) + " (years from -50000 to 50000 are accepted)";
-}
-
-// Checks the date against the calendar and the accepted years; gives the
-// Julian Day (UT) of its instant, or an error.
-bool instant_of(const typed_date& date, std::string_view text, const time_frame& frame, double& julian_day,
-                std::string& error)
-{
-    if (date.year < earliest_year || date.year > latest_year) {
-        error = year_range_error(date.year);
-        return false;
-    }
-    const auto year = static_cast<std::int32_t>(date.year);
-    if (!ephemeris::calendar_date_exists(year, date.month, date.day, frame.option)) {
-        error = "no such date in the " + std::string(calendar_word(frame.option)) + " calendar: " + std::string(text);
-        if (date.month < 1 || date.month > 12) {
-            error += " (there are 12 months)";
-        } else if (ephemeris::dropped_at_reform(year, date.month, date.day, frame.option)) {
-            error += " (dropped at the Gregorian reform)";
-        } else if (date.day >= 1) {
-            const auto calendar = ephemeris::calendar_of_date(year, date.month, 1, frame.option);
-            error += " (" + std::string(month_names[date.month - 1]) + " " + iso_year(year) + " has " +
-                     std::to_string(ephemeris::days_in_month(year, date.month, calendar)) + " days)";
-        }
-        return false;
-    }
-    if (date.hour > 23 || date.minute > 59) {
-        error = "no such time of day: " + std::string(text);
-        return false;
-    }
-    const double day = date.day + (date.hour * 60 + date.minute) / 1440.0;
-    // The date exists, so only the reform's day after 12h, which is dated
-    // 15 October, has no instant.
-    const std::optional<double> local = ephemeris::calendar_to_jd(year, date.month, day, frame.option);
-    if (!local) {
-        error = "no such time in the auto calendar: " + std::string(text) +
-                " (from 12:00 the day of the Gregorian reform is dated 1582-10-15)";
-        return false;
-    }
-    julian_day = *local - offset_in_days(frame.offset_minutes);
-    return true;
 }
 
 bool read_lunation(std::string_view text, std::int32_t& g)
@@ -247,89 +123,7 @@ bool read_lunation(std::string_view text, std::int32_t& g)
     return true;
 }
 
-bool read_offset(std::string_view text, std::int32_t& minutes)
-{
-    if (text.empty() || (text.front() != '+' && text.front() != '-')) {
-        return false;
-    }
-    const bool negative = text.front() == '-';
-    text.remove_prefix(1);
-    std::int32_t hours = 0;
-    std::int32_t rest = 0;
-    if (!read_digits(text, 2, hours) || !read_char(text, ':') || !read_digits(text, 2, rest) || !text.empty() ||
-        rest > 59 || hours * 60 + rest > largest_offset) {
-        return false;
-    }
-    minutes = negative ? -(hours * 60 + rest) : hours * 60 + rest;
-    return true;
-}
-
-// Takes the option at argv[i] (and its argument); false with an error when
-// it is unknown, repeated or lacks its argument.
-bool take_option(int argc, const char* const* argv, int& i, typed_options& typed, std::string& error,
-                 request_kind& asked)
-{
-    std::string_view word = argv[i];
-    const char* inline_value = nullptr;
-    std::string name(word);
-    if (const auto equals = word.find('='); word.starts_with("--") && equals != std::string_view::npos) {
-        name = std::string(word.substr(0, equals));
-        inline_value = argv[i] + equals + 1;
-    }
-    if (name == "--help" || name == "-h" || name == "--version" || name == "--babylon" || name == "--eclipses") {
-        if (inline_value != nullptr) {
-            error = "option " + name + " takes no argument";
-            return false;
-        }
-        if (name == "--babylon" || name == "--eclipses") {
-            bool& flag = name == "--babylon" ? typed.babylon : typed.eclipses;
-            if (flag) {
-                error = "option " + name + " given twice";
-                return false;
-            }
-            flag = true;
-        } else if (asked == request_kind::table) {
-            asked = name == "--version" ? request_kind::version : request_kind::help;
-        }
-        return true;
-    }
-    struct slot {
-        std::string_view name;
-        const char* typed_options::*field;
-    };
-    static constexpr slot slots[] = {
-        {"--date", &typed_options::date},         {"--year", &typed_options::year},
-        {"--from", &typed_options::from},         {"--to", &typed_options::to},
-        {"--lunation", &typed_options::lunation}, {"--count", &typed_options::count},
-        {"--phase", &typed_options::phase},       {"--calendar", &typed_options::calendar},
-        {"--offset", &typed_options::offset},     {"--format", &typed_options::format},
-    };
-    for (const slot& s : slots) {
-        if (name != s.name) {
-            continue;
-        }
-        const char* value = inline_value;
-        if (value == nullptr) {
-            // The next argument is the value, whatever it begins with: a
-            // date or a year may begin with a minus sign.
-            if (i + 1 >= argc) {
-                error = "option " + name + " needs an argument";
-                return false;
-            }
-            value = argv[++i];
-        }
-        if (typed.*s.field != nullptr) {
-            error = "option " + name + " given twice";
-            return false;
-        }
-        typed.*s.field = value;
-        return true;
-    }
-    error = word.starts_with("-") ? "unknown option: " + std::string(word)
-                                  : "unexpected argument: " + quoted(word);
-    return false;
-}
-
+// Finds typed among words; false with an error naming what was expected.
 bool choose_word(const char* typed, std::string_view what, std::string_view expected,
                  std::initializer_list<std::string_view> words, std::size_t& chosen, std::string& error)
 {
@@ -345,171 +139,351 @@ bool choose_word(const char* typed, std::string_view what, std::string_view expe
     return false;
 }
 
-// Checks the frame options and fills the frame.
-bool make_frame(const typed_options& typed, table_request& request, std::string& error)
+// Checks --babylon, --calendar and --offset and fills the frame.
+bool make_frame(const typed_options& typed, time_frame& frame, std::string& error)
 {
-    if (typed.babylon && typed.offset != nullptr) {
+    if (typed.has(id::zone) && (typed.has(id::offset) || typed.has(id::babylon))) {
+        error = typed.has(id::offset) ? "--zone sets the offset at each instant: it does not go with --offset"
+                                      : "--babylon sets the offset (+03:00): it does not go with --zone";
+        return false;
+    }
+    if (typed.has(id::babylon) && typed.has(id::offset)) {
         error = "--babylon sets the offset (+03:00): it does not go with --offset";
         return false;
     }
-    if (typed.babylon && typed.calendar != nullptr) {
+    if (typed.has(id::babylon) && typed.has(id::calendar)) {
         error = "--babylon sets the calendar (Julian): it does not go with --calendar";
         return false;
     }
-    if (typed.babylon) {
-        constexpr std::int32_t babylon_offset = 3 * 60;  // minutes
-        request.frame = time_frame{babylon_offset, ephemeris::calendar_option::julian, true};
+    if (typed.has(id::babylon)) {
+        frame = time_frame{babylon_offset, ephemeris::calendar_option::julian, true, nullptr};
     }
     std::size_t n = 0;
-    if (typed.calendar != nullptr) {
-        if (!choose_word(typed.calendar, "calendar", "auto, julian or gregorian", {"auto", "julian", "gregorian"}, n,
+    if (typed.has(id::calendar)) {
+        if (!choose_word(typed.value(id::calendar), "calendar", "auto, julian or gregorian", {"auto", "julian", "gregorian"}, n,
                          error)) {
             return false;
         }
         constexpr ephemeris::calendar_option options[] = {ephemeris::calendar_option::automatic,
                                                           ephemeris::calendar_option::julian,
                                                           ephemeris::calendar_option::gregorian};
-        request.frame.option = options[n];
+        frame.option = options[n];
     }
-    if (typed.offset != nullptr && !read_offset(typed.offset, request.frame.offset_minutes)) {
-        error = "not an offset: " + quoted(typed.offset) + " (expected +HH:MM or -HH:MM, at most 23:59)";
-        return false;
-    }
-    if (typed.format != nullptr) {
-        if (!choose_word(typed.format, "format", "text, csv or json", {"text", "csv", "json"}, n, error)) {
+    std::int32_t minutes = 0;
+    if (typed.has(id::offset)) {
+        if (!read_iso_offset(typed.value(id::offset), minutes) || minutes > largest_offset || minutes < -largest_offset) {
+            error = "not an offset: " + quoted(typed.value(id::offset)) + " (expected +HH:MM or -HH:MM, at most 23:59)";
             return false;
         }
-        constexpr table_format formats[] = {table_format::text, table_format::csv, table_format::json};
-        request.format = formats[n];
-    }
-    request.chosen.phases = phase_choice::both;
-    if (typed.phase != nullptr) {
-        if (!choose_word(typed.phase, "phase", "new, full or both", {"new", "full", "both"}, n, error)) {
-            return false;
-        }
-        constexpr phase_choice phases[] = {phase_choice::new_moon, phase_choice::full_moon, phase_choice::both};
-        request.chosen.phases = phases[n];
+        frame.offset_minutes = minutes;
     }
     return true;
 }
 
+// Checks --format and --phase.
+bool choose_format_and_phases(const typed_options& typed, table_format& format, phase_choice& phases,
+                              std::string& error)
+{
+    std::size_t n = 0;
+    if (typed.has(id::format)) {
+        if (!choose_word(typed.value(id::format), "format", "text, csv, json or ics", {"text", "csv", "json", "ics"}, n,
+                         error)) {
+            return false;
+        }
+        constexpr table_format formats[] = {table_format::text, table_format::csv, table_format::json,
+                                            table_format::ics};
+        format = formats[n];
+    }
+    phases = phase_choice::both;
+    if (typed.has(id::phase)) {
+        if (!choose_word(typed.value(id::phase), "phase", "new, full or both", {"new", "full", "both"}, n, error)) {
+            return false;
+        }
+        constexpr phase_choice choices[] = {phase_choice::new_moon, phase_choice::full_moon, phase_choice::both};
+        phases = choices[n];
+    }
+    return true;
+}
+
+// Reads the date of --date (a time allowed), --from or --to (name), checks
+// it against the accepted years and the frame's calendar, and gives its
+// instant.
 bool read_date_option(const char* text, std::string_view name, bool time_allowed, const time_frame& frame,
                       typed_date& date, double& julian_day, std::string& error)
 {
-    date = typed_date{};
+    if (text == today_word || text == now_word) {
+        const double now = julian_day_now();
+        date = date_in_frame(now, frame);
+        if (text == now_word) {
+            date.has_time = true;
+            julian_day = now;
+            return true;
+        }
+        return instant_in_frame(date, text, frame, julian_day, error);
+    }
     if (!read_iso_date(text, date) || (date.has_time && !time_allowed)) {
         error = "not a date: " + quoted(text) + " for " + std::string(name) +
-                (time_allowed ? " (expected YYYY-MM-DD or YYYY-MM-DDTHH:MM)" : " (expected YYYY-MM-DD)");
+                (time_allowed ? " (expected YYYY-MM-DD, YYYY-MM-DDTHH:MM, today or now)"
+                              : " (expected YYYY-MM-DD, today or now)");
         return false;
     }
-    return instant_of(date, text, frame, julian_day, error);
+    if (date.year < earliest_year || date.year > latest_year) {
+        error = year_range_error(date.year);
+        return false;
+    }
+    return instant_in_frame(date, text, frame, julian_day, error);
 }
 
-// Checks what to list and fills the selection.
-bool make_selection(const typed_options& typed, table_request& request, std::string& error)
+// Reads --lunation G or G1..G2 into a run of lunations.
+bool read_lunation_run(std::string_view text, lunation_run& run, bool& single, std::string& error)
 {
-    const int kinds = (typed.date != nullptr) + (typed.year != nullptr) +
-                      (typed.from != nullptr || typed.to != nullptr) + (typed.lunation != nullptr);
+    const std::size_t dots = text.find("..");
+    single = dots == std::string_view::npos;
+    std::int32_t last = 0;
+    if (!read_lunation(text.substr(0, dots), run.first) || (!single && !read_lunation(text.substr(dots + 2), last))) {
+        error = "not a lunation number: " + quoted(text) +
+                " (expected G or G1..G2, whole numbers from -2147483648 to 2147483647)";
+        return false;
+    }
+    if (!single && last < run.first) {
+        error = "the lunation range ends before it starts: " + std::string(text);
+        return false;
+    }
+    run.count = single ? 1 : static_cast<std::uint64_t>(std::int64_t{last} - run.first) + 1;
+    return true;
+}
+
+// Reads --count, which goes only with a run from one lunation.
+bool read_count(const typed_options& typed, bool single, std::uint64_t& count, std::string& error)
+{
+    if (!typed.has(id::count)) {
+        return true;
+    }
+    if (!single) {
+        error = "--count goes with --date or a single --lunation";
+        return false;
+    }
+    std::int64_t n = 0;
+    if (!read_whole_number(typed.value(id::count), n) || n < 1 || static_cast<std::uint64_t>(n) > most_lunations) {
+        error = "not a count: " + quoted(typed.value(id::count)) + " (expected a whole number from 1 to 4294967296)";
+        return false;
+    }
+    count = static_cast<std::uint64_t>(n);
+    return true;
+}
+
+// The instant (Julian Day, UT) of 00:00 on 1 January of a year in the frame.
+double start_of_year(std::int32_t year, const time_frame& frame)
+{
+    // 1 January exists in every year and calendar.
+    return instant_of_local_day(ephemeris::calendar_to_jd(year, 1, 1.0, frame.option).value_or(0.0), frame);
+}
+
+// The span of --year: from 1 January to 31 December in the frame.
+bool read_year_span(const char* text, const time_frame& frame, day_span& span, std::string& error)
+{
+    std::int64_t year = 0;
+    if (!read_whole_number(text, year)) {
+        error = "not a year: " + quoted(text) + " (expected a whole number, 0 for 1 BC)";
+        return false;
+    }
+    if (year < earliest_year || year > latest_year) {
+        error = year_range_error(year);
+        return false;
+    }
+    const auto y = static_cast<std::int32_t>(year);
+    span.start = start_of_year(y, frame);
+    span.end = start_of_year(y + 1, frame);
+    span.first_day = day_key(y, 1, 1);
+    span.last_day = day_key(y, 12, 31);
+    return true;
+}
+
+// Given a day that exists in the frame and its start (Julian Day, UT),
+// returns the instant of its end: the next day's start.
+double end_of_day(const typed_date& day, double start, const time_frame& frame)
+{
+    if (frame.zone == nullptr) {
+        return start + 1.0;
+    }
+    double local = 0.0;
+    std::string unused;
+    local_day_in_frame(day, "", frame, local, unused);
+    return instant_of_local_day(local + 1.0, frame);
+}
+
+// The span of --from and --to: from 00:00 of the first day to the end of
+// the last.
+bool read_date_span(const typed_options& typed, const time_frame& frame, std::int32_t last_year, day_span& span,
+                    std::string& error)
+{
+    if (!typed.has(id::from)) {
+        error = "--to needs --from";
+        return false;
+    }
+    typed_date from{};
+    if (!read_date_option(typed.value(id::from), "--from", false, frame, from, span.start, error)) {
+        return false;
+    }
+    // Both years are accepted ones, so they fit in 32 bits.
+    span.first_day = day_key(static_cast<std::int32_t>(from.year), from.month, from.day);
+    if (!typed.has(id::to)) {
+        // Open-ended: up to the end of the last year that can be shown.
+        span.end = start_of_year(last_year + 1, frame);
+        span.last_day = day_key(last_year, 12, 31);
+        return true;
+    }
+    typed_date to{};
+    if (!read_date_option(typed.value(id::to), "--to", false, frame, to, span.end, error)) {
+        return false;
+    }
+    if (span.end < span.start) {
+        error = "--to is before --from: " + std::string(typed.value(id::to)) + " < " + std::string(typed.value(id::from));
+        return false;
+    }
+    if (!to.has_time) {
+        span.end = end_of_day(to, span.end, frame);
+    }
+    span.last_day = day_key(static_cast<std::int32_t>(to.year), to.month, to.day);
+    return true;
+}
+
+// Checks that exactly one kind of selection is asked for.
+bool one_kind(const typed_options& typed, std::string& error)
+{
+    const int kinds = (typed.has(id::date)) + (typed.has(id::year)) +
+                      (typed.has(id::from) || typed.has(id::to)) + (typed.has(id::lunation));
     if (kinds == 0) {
-        error = "nothing to list: give --date, --year, --from and --to, or --lunation";
+        error = "nothing to list: give --date, --year, --from (and --to), or --lunation";
         return false;
     }
     if (kinds > 1) {
-        error = "give only one of --date, --year, --from and --to, and --lunation";
+        error = "give only one of --date, --year, --from (and --to), and --lunation";
         return false;
     }
-    const phase_choice phases = request.chosen.phases;
-    std::uint64_t count = 1;
-    bool single_lunation = typed.date != nullptr;
-    std::int32_t first = 0;
-    std::int32_t last = 0;
-    if (typed.lunation != nullptr) {
-        const std::string_view text = typed.lunation;
-        const std::size_t dots = text.find("..");
-        const bool range = dots != std::string_view::npos;
-        if (!read_lunation(text.substr(0, dots), first) || (range && !read_lunation(text.substr(dots + 2), last))) {
-            error = "not a lunation number: " + quoted(text) +
-                    " (expected G or G1..G2, whole numbers from -2147483648 to 2147483647)";
-            return false;
-        }
-        if (range && last < first) {
-            error = "the lunation range ends before it starts: " + std::string(text);
-            return false;
-        }
-        single_lunation = !range;
-        if (range) {
-            count = static_cast<std::uint64_t>(std::int64_t{last} - first) + 1;
-        }
-    }
-    if (typed.count != nullptr) {
-        std::int64_t n = 0;
-        if (!single_lunation) {
-            error = "--count goes with --date or a single --lunation";
-            return false;
-        }
-        if (!read_whole_number(typed.count, n) || n < 1 || static_cast<std::uint64_t>(n) > most_lunations) {
-            error = "not a count: " + quoted(typed.count) + " (expected a whole number from 1 to 4294967296)";
-            return false;
-        }
-        count = static_cast<std::uint64_t>(n);
-    }
-    if (typed.lunation != nullptr) {
-        request.chosen = selection{first, count, false, 0.0, 0.0, 0, 0, phases};
-        return true;
-    }
-    if (typed.date != nullptr) {
-        double instant = 0.0;
-        typed_date date{};
-        if (!read_date_option(typed.date, "--date", true, request.frame, date, instant, error)) {
-            return false;
-        }
-        request.chosen = selection{lunation_at(instant), count, false, 0.0, 0.0, 0, 0, phases};
-        return true;
-    }
-    double start = 0.0;
-    double end = 0.0;
-    const ephemeris::calendar_option option = request.frame.option;
-    std::int64_t first_day = 0;
-    std::int64_t last_day = 0;
-    if (typed.year != nullptr) {
-        std::int64_t year = 0;
-        if (!read_whole_number(typed.year, year)) {
-            error = "not a year: " + quoted(typed.year) + " (expected a whole number, 0 for 1 BC)";
-            return false;
-        }
-        if (year < earliest_year || year > latest_year) {
-            error = year_range_error(year);
-            return false;
-        }
-        const double shift = offset_in_days(request.frame.offset_minutes);
-        const auto y = static_cast<std::int32_t>(year);
-        // 1 January exists in every year and calendar.
-        start = ephemeris::calendar_to_jd(y, 1, 1.0, option).value_or(0.0) - shift;
-        end = ephemeris::calendar_to_jd(y + 1, 1, 1.0, option).value_or(0.0) - shift;
-        first_day = day_key(y, 1, 1, option);
-        last_day = day_key(y, 12, 31, option);
-    } else {
-        if (typed.from == nullptr || typed.to == nullptr) {
-            error = typed.from == nullptr ? "--to needs --from" : "--from needs --to";
-            return false;
-        }
-        typed_date from{};
-        typed_date to{};
-        if (!read_date_option(typed.from, "--from", false, request.frame, from, start, error) ||
-            !read_date_option(typed.to, "--to", false, request.frame, to, end, error)) {
-            return false;
-        }
-        // Both years are accepted ones, so they fit in 32 bits.
-        first_day = day_key(static_cast<std::int32_t>(from.year), from.month, from.day, option);
-        last_day = day_key(static_cast<std::int32_t>(to.year), to.month, to.day, option);
-        if (end < start) {
-            error = "--to is before --from: " + std::string(typed.to) + " < " + std::string(typed.from);
-            return false;
-        }
-        end += 1.0;  // up to the end of the last day
-    }
-    request.chosen = span_selection(start, end, first_day, last_day, phases);
     return true;
+}
+
+// Checks what to list and makes the selection, by its kind: a run of
+// lunations, the run from the lunation of a date, or a span of days.
+bool make_selection(const typed_options& typed, const time_frame& frame, std::int32_t last_year, phase_choice phases,
+                    selection& chosen, std::string& error)
+{
+    if (!one_kind(typed, error)) {
+        return false;
+    }
+    lunation_run run{0, 1};
+    bool single = typed.has(id::date);
+    if (typed.has(id::lunation) && !read_lunation_run(typed.value(id::lunation), run, single, error)) {
+        return false;
+    }
+    if (!read_count(typed, single, run.count, error)) {
+        return false;
+    }
+    if (typed.has(id::lunation)) {
+        chosen = run_selection(run, phases);
+        return true;
+    }
+    if (typed.has(id::date)) {
+        typed_date date{};
+        double instant = 0.0;
+        if (!read_date_option(typed.value(id::date), "--date", true, frame, date, instant, error)) {
+            return false;
+        }
+        chosen = date_selection(instant, run.count, phases);
+        return true;
+    }
+    day_span span{};
+    const bool read = typed.has(id::year) ? read_year_span(typed.value(id::year), frame, span, error)
+                                            : read_date_span(typed, frame, last_year, span, error);
+    if (read) {
+        chosen = span_selection(span, phases);
+    }
+    return read;
+}
+
+// Reads --zone into the request; the frame is pointed to it afterwards.
+bool read_zone(const typed_options& typed, table_request& request, std::string& error)
+{
+    if (!typed.has(id::zone)) {
+        return true;
+    }
+    auto zone = std::make_shared<time_zone>();
+    const zone_status status = find_time_zone(typed.value(id::zone), *zone);
+    if (status != zone_status::found) {
+        error = zone_status_text(status, quoted(typed.value(id::zone)));
+        return false;
+    }
+    request.zone = std::move(zone);
+    return true;
+}
+
+// Reads --limit: rows at most, 1 to 2^63 - 1.
+bool read_limit(const typed_options& typed, std::uint64_t& limit, std::string& error)
+{
+    if (!typed.has(id::limit)) {
+        return true;
+    }
+    std::int64_t n = 0;
+    if (!read_whole_number(typed.value(id::limit), n) || n < 1) {
+        error = "not a limit: " + quoted(typed.value(id::limit)) +
+                " (expected a whole number from 1 to 9223372036854775807)";
+        return false;
+    }
+    limit = static_cast<std::uint64_t>(n);
+    return true;
+}
+
+// Reads --eclipses and its kinds, if any, into the selection.
+bool read_eclipse_choice(const typed_options& typed, selection& chosen, std::string& error)
+{
+    if (!typed.has(id::eclipses)) {
+        return true;
+    }
+    if (typed.value(id::eclipses) == nullptr) {
+        chosen.eclipses = every_eclipse_kind;
+        return true;
+    }
+    const kinds_reading reading = read_eclipse_kinds(typed.value(id::eclipses));
+    if (!reading.read) {
+        error = unknown_kind_text(quoted(reading.item));
+        return false;
+    }
+    chosen.eclipses = reading.kinds;
+    return true;
+}
+
+// The Gregorian year (UT) of an instant.
+std::int64_t gregorian_year_of(double julian_day)
+{
+    return ephemeris::jd_to_calendar(julian_day, ephemeris::calendar_option::gregorian).year;
+}
+
+// Checks that a calendar file can date every row of the selection: its days
+// (a span) or its lunations (a run, by their mean New Moons, a lunation's
+// phases lying within 32 days after it) lie within the years
+// first_calendar_file_year to last_calendar_file_year.
+bool within_calendar_file_years(const selection& chosen, std::string& error)
+{
+    constexpr double lunation_reach = 32.0;  // days
+    bool within = false;
+    if (chosen.span) {
+        within = chosen.span->first_day >= day_key(first_calendar_file_year, 1, 1) &&
+                 chosen.span->last_day <= day_key(last_calendar_file_year, 12, 31);
+    } else {
+        const lunation_run& run = chosen.lunations;
+        const std::int64_t last = std::int64_t{run.first} + static_cast<std::int64_t>(run.count) - 1;
+        const auto dynamical = [](std::int64_t g) { return static_cast<std::int32_t>(g - numbers::dynamical_offset); };
+        within = last <= std::numeric_limits<std::int32_t>::max() &&
+                 gregorian_year_of(ephemeris::mean_phase(dynamical(run.first), ephemeris::phase_index::new_moon) - 1.0) >=
+                     first_calendar_file_year &&
+                 gregorian_year_of(ephemeris::mean_phase(dynamical(last), ephemeris::phase_index::new_moon) +
+                                   lunation_reach) <= last_calendar_file_year;
+    }
+    if (!within) {
+        error = "--format ics dates the years 1 to 9999 only: the selection reaches beyond them";
+    }
+    return within;
 }
 
 } // namespace
@@ -517,19 +491,31 @@ bool make_selection(const typed_options& typed, table_request& request, std::str
 request_kind parse_arguments(int argc, const char* const* argv, table_request& request, std::string& error)
 {
     typed_options typed;
-    request_kind asked = request_kind::table;
-    for (int i = 1; i < argc; ++i) {
-        if (!take_option(argc, argv, i, typed, error, asked)) {
-            return request_kind::usage_error;
-        }
-    }
-    if (asked != request_kind::table) {
-        return asked;
+    switch (scan_command_line(argc, argv, typed, error)) {
+    case scan_result::refused:
+        return request_kind::usage_error;
+    case scan_result::help:
+        return request_kind::help;
+    case scan_result::version:
+        return request_kind::version;
+    case scan_result::options:
+        break;
     }
     request = table_request{};
-    if (!make_frame(typed, request, error) || !make_selection(typed, request, error)) {
+    phase_choice phases = phase_choice::both;
+    if (!read_zone(typed, request, error) || !make_frame(typed, request.frame, error) ||
+        !choose_format_and_phases(typed, request.format, phases, error) || !read_limit(typed, request.limit, error)) {
         return request_kind::usage_error;
     }
-    request.chosen.eclipses_only = typed.eclipses;
+    request.frame.zone = request.zone.get();
+    const bool calendar_file = request.format == table_format::ics;
+    const auto last_year = static_cast<std::int32_t>(calendar_file ? last_calendar_file_year : latest_year);
+    if (!make_selection(typed, request.frame, last_year, phases, request.chosen, error) ||
+        !read_eclipse_choice(typed, request.chosen, error) ||
+        (calendar_file && !within_calendar_file_years(request.chosen, error))) {
+        return request_kind::usage_error;
+    }
     return request_kind::table;
 }
+
+} // namespace table

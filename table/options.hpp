@@ -5,12 +5,21 @@
 #include "local_time.hpp"
 #include "selection.hpp"
 
+#include "time_zone.hpp"
+
+#include <cstdint>
+#include <limits>
+#include <memory>
 #include <string>
+
+namespace table {
 
 struct table_request {
     selection chosen;
     time_frame frame;
     table_format format = table_format::text;
+    std::shared_ptr<const time_zone> zone;  // the zone that frame.zone points to, when given
+    std::uint64_t limit = std::numeric_limits<std::uint64_t>::max();  // rows at most
 };
 
 enum class request_kind { table, help, version, usage_error };
@@ -23,3 +32,5 @@ request_kind parse_arguments(int argc, const char* const* argv, table_request& r
 
 // The text of --help.
 extern const char* const usage_text;
+
+} // namespace table

@@ -6,6 +6,8 @@
 #include <cstring>
 #include <string_view>
 
+namespace table {
+
 constexpr std::size_t output_buffer_size = 65536;
 
 struct output_stream {
@@ -48,3 +50,5 @@ inline void take_room(output_stream& out, std::size_t n)
 // Writes out whatever is buffered. Returns the stream's error: 0 when every
 // byte reached the descriptor, else the errno of the first failed write.
 int flush(output_stream& out);
+
+} // namespace table

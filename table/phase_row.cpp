@@ -3,6 +3,8 @@
 #include "ephemeris/eclipse.hpp"
 #include "ephemeris/solver.hpp"
 
+namespace table {
+
 phase_row make_phase_row(std::int32_t goldstine, ephemeris::phase_index phase, const time_frame& frame)
 {
     phase_row row{};
@@ -20,3 +22,5 @@ phase_row make_phase_row(std::int32_t goldstine, ephemeris::phase_index phase, c
     }
     return row;
 }
+
+} // namespace table

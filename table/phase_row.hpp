@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+namespace table {
+
 struct phase_row {
     numbers::lunation_names names;
     ephemeris::phase_index phase;
@@ -22,3 +24,5 @@ struct phase_row {
 // phase's instant and returns the row, with the eclipse classed from the
 // solver's last evaluation of the theory.
 phase_row make_phase_row(std::int32_t goldstine, ephemeris::phase_index phase, const time_frame& frame);
+
+} // namespace table

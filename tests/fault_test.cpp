@@ -28,7 +28,7 @@ program_result run_plain(std::string_view input)
 {
     program_run run;
     run.input = input;
-    return run_lunation(run);
+    return run_program(run);
 }
 
 // 20,000 reports: far more than an output pipe holds.
@@ -49,7 +49,7 @@ TEST(Fault, InterruptWhileWritingEndsCleanly)
     run.input = long_session;
     // The output pipe is left full, so the program waits inside a write.
     run.signals = {signal_step{SIGINT, {}, 200000, true}};
-    const auto result = run_lunation(run);
+    const auto result = run_program(run);
     EXPECT_FALSE(result.timed_out);
     EXPECT_EQ(result.status, 130);
     EXPECT_EQ(result.diagnostics, "lunation: error (200): program aborting due to control-C event\n");
@@ -69,7 +69,7 @@ TEST(Fault, NonBlockingStreamsAreWaitedFor)
     slow_reader.input = long_session;
     slow_reader.nonblocking_output = true;
     slow_reader.signals = {signal_step{0, {}, 100000, true}};
-    const auto written = run_lunation(slow_reader);
+    const auto written = run_program(slow_reader);
     EXPECT_EQ(written.diagnostics, "");
     EXPECT_EQ(written.status, 0);
     EXPECT_EQ(written.output.size(), reference.output.size());
@@ -79,10 +79,32 @@ TEST(Fault, NonBlockingStreamsAreWaitedFor)
     late_writer.nonblocking_input = true;
     late_writer.signals = {signal_step{0, number_prompt_line, 0, true}};
     late_writer.input_after_signals = "37105\nn\nq\n";
-    const auto read = run_lunation(late_writer);
+    const auto read = run_program(late_writer);
     EXPECT_EQ(read.diagnostics, "");
     EXPECT_EQ(read.status, 0);
     EXPECT_EQ(read.output, run_plain("37105\nn\nq\n").output);
+}
+
+// The standard error is a full pipe in non-blocking mode, read a few bytes
+// at a time once the program waits to write to it: each diagnostic still
+// comes whole, once. The second also fails a write of the output first.
+TEST(Fault, DiagnosticsWaitForASlowErrorStream)
+{
+    program_run syntax;
+    syntax.input = "abc\n";
+    program_run full_device;
+    full_device.input = "37105\nq\n";
+    full_device.output = output_target::device_full;
+    for (program_run* run : {&syntax, &full_device}) {
+        use_slow_error_stream(*run);
+    }
+    const auto refused = run_program(syntax);
+    EXPECT_EQ(refused.diagnostics, syntax_error);
+    EXPECT_EQ(refused.status, 59);
+    const auto failed = run_program(full_device);
+    EXPECT_EQ(failed.diagnostics, "lunation: No space left on device\n"
+                                  "lunation: severe (38): error during write, unit 6, file CONOUT$\n");
+    EXPECT_EQ(failed.status, 38);
 }
 
 struct ending_case {
@@ -100,7 +122,8 @@ void PrintTo(const ending_case& c, std::ostream* os)
 class InterruptWhileEnding : public testing::TestWithParam<ending_case> {};
 
 // The standard error is a full pipe, so the program waits inside its
-// diagnostic when control-C comes: the first end stands, with its one line.
+// diagnostic when control-C comes: the first end stands, with its one line,
+// though the signal interrupted the write that was to carry it.
 TEST_P(InterruptWhileEnding, ChangesNothing)
 {
     const auto& c = GetParam();
@@ -108,7 +131,7 @@ TEST_P(InterruptWhileEnding, ChangesNothing)
     run.input = c.input;
     run.error_stream_full = true;
     run.signals = {signal_step{SIGINT, number_prompt_line, 0, true}};
-    const auto result = run_lunation(run);
+    const auto result = run_program(run);
     EXPECT_EQ(result.output, read_golden("opening.txt"));
     EXPECT_EQ(result.diagnostics, c.diagnostics);
     EXPECT_EQ(result.status, c.status);
@@ -144,7 +167,7 @@ TEST_P(Suspension, ThenResumptionLosesNothing)
     run.input = c.input;
     run.signals = {c.stop, signal_step{SIGCONT, {}}};
     run.input_after_signals = c.later_input;
-    const auto result = run_lunation(run);
+    const auto result = run_program(run);
     EXPECT_TRUE(result.stopped);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.diagnostics, "");

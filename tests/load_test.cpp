@@ -22,12 +22,12 @@ TEST(Load, SixtyFourMebibyteLineIsReadWhole)
 {
     program_run plain;
     plain.input = "37105\nq\n";
-    const auto reference = run_lunation(plain);
+    const auto reference = run_program(plain);
 
     const std::string input = std::string(64u << 20, ' ') + "37105\nq\n";
     program_run run;
     run.input = input;
-    const auto result = run_lunation(run);
+    const auto result = run_program(run);
     EXPECT_EQ(result.status, 0);
     EXPECT_EQ(result.diagnostics, "");
     EXPECT_EQ(result.output, reference.output);
@@ -43,7 +43,7 @@ TEST(Load, LineBeyondAvailableMemoryIsInsufficientVirtualMemory)
     program_run run;
     run.input = input;
     run.address_space_limit = 128u << 20;
-    const auto result = run_lunation(run);
+    const auto result = run_program(run);
     EXPECT_EQ(result.killed_by, 0);
     EXPECT_EQ(result.diagnostics, "lunation: severe (41): insufficient virtual memory\n");
     EXPECT_EQ(result.status, 41);
@@ -63,7 +63,7 @@ TEST(Load, MemoryDoesNotGrowWithTheNumberOfAnswers)
         run.input = input;
         run.output = output_target::null_device;
         run.measure_memory = true;
-        const auto result = run_lunation(run);
+        const auto result = run_program(run);
         EXPECT_EQ(result.status, 24);
         EXPECT_EQ(result.diagnostics, "lunation: severe (24): end-of-file during read, unit 5, file CONIN$\n");
         EXPECT_GT(result.peak_kilobytes, 0);

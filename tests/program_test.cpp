@@ -17,7 +17,7 @@ program_result run_with_input(std::string_view input)
 {
     program_run run;
     run.input = input;
-    return run_lunation(run);
+    return run_program(run);
 }
 
 TEST(Program, FirstOutputIsBannerBlankRecordAndPrompt)
@@ -174,7 +174,7 @@ TEST_P(ProgramWriteFailure, EndsWithTheSystemTextAndNumber38)
     run.input = "37105\nq\n";
     run.output = c.output;
     run.file_size_limit = 1024;
-    const auto result = run_lunation(run);
+    const auto result = run_program(run);
     EXPECT_EQ(result.killed_by, 0);
     EXPECT_EQ(result.diagnostics, "lunation: " + std::string(c.system_text) +
                                       "\nlunation: severe (38): error during write, unit 6, file CONOUT$\n");
@@ -194,7 +194,7 @@ TEST(Program, DirectoryAsInputIsAFailedRead)
 {
     program_run run;
     run.source = input_source::directory;
-    const auto result = run_lunation(run);
+    const auto result = run_program(run);
     EXPECT_EQ(result.output, opening);
     EXPECT_EQ(result.diagnostics, "lunation: Is a directory\n"
                                   "lunation: severe (39): error during read, unit 5, file CONIN$\n");
@@ -226,7 +226,7 @@ TEST_P(ProgramInterrupt, EndsWithEventDiagnostic)
     run.input = c.input;
     run.keep_input_open = true;
     run.signals = {signal_step{c.signal_number, c.prompt_line, 0, true}};
-    const auto result = run_lunation(run);
+    const auto result = run_program(run);
     EXPECT_TRUE(result.output.ends_with(c.prompt_line));
     if (c.input.empty()) {
         EXPECT_EQ(result.output, opening);

@@ -6,9 +6,11 @@
 #include <fcntl.h>
 #include <fstream>
 #include <string>
+#include <vector>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <algorithm>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,13 +54,20 @@ void set_nonblocking(int fd)
         break;
     }
     ::dup2(error_write, STDERR_FILENO);
-    // Default dispositions and no blocked signals, as from a shell.
+    // Default dispositions and no blocked signals, as from a shell, but for
+    // SIGPIPE as the run asks.
     for (int s : {SIGPIPE, SIGINT, SIGQUIT, SIGHUP, SIGTSTP, SIGXFSZ}) {
         ::signal(s, SIG_DFL);
     }
-    sigset_t none;
-    sigemptyset(&none);
-    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    sigset_t blocked;
+    sigemptyset(&blocked);
+    if (run.inherited_pipe_signal != pipe_signal::default_action) {
+        ::signal(SIGPIPE, SIG_IGN);
+    }
+    if (run.inherited_pipe_signal == pipe_signal::ignored_and_blocked) {
+        sigaddset(&blocked, SIGPIPE);
+    }
+    ::sigprocmask(SIG_SETMASK, &blocked, nullptr);
     for (int fd = 3; fd < 1024; ++fd) {
         ::close(fd);
     }
@@ -66,7 +75,14 @@ void set_nonblocking(int fd)
         const rlimit limit{run.address_space_limit, run.address_space_limit};
         ::setrlimit(RLIMIT_AS, &limit);
     }
-    ::execl(LUNATION_EXECUTABLE, "lunation", static_cast<char*>(nullptr));
+    const std::string_view path = TESTED_PROGRAM;
+    std::string name(path.substr(path.rfind('/') + 1));
+    std::vector<char*> argv{name.data()};
+    for (const std::string& argument : run.arguments) {
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    }
+    argv.push_back(nullptr);
+    ::execv(TESTED_PROGRAM, argv.data());
     ::_exit(127);
 }
 
@@ -77,7 +93,7 @@ long program_peak_kilobytes(pid_t child)
     const std::string proc = "/proc/" + std::to_string(child);
     char target[4096];
     const ssize_t length = ::readlink((proc + "/exe").c_str(), target, sizeof target - 1);
-    if (length <= 0 || std::string_view(target, static_cast<std::size_t>(length)) != LUNATION_EXECUTABLE) {
+    if (length <= 0 || std::string_view(target, static_cast<std::size_t>(length)) != TESTED_PROGRAM) {
         return 0;
     }
     std::ifstream status(proc + "/status");
@@ -157,6 +173,57 @@ std::string file_contents(int fd)
     }
 }
 
+// Whether the signal is pending for the program: sent and not yet taken.
+bool signal_pending(pid_t child, int signal_number)
+{
+    std::ifstream status("/proc/" + std::to_string(child) + "/status");
+    std::string line;
+    const unsigned long long bit = 1ull << (signal_number - 1);
+    while (std::getline(status, line)) {
+        if (line.starts_with("SigPnd:") || line.starts_with("ShdPnd:")) {
+            if ((std::stoull(line.substr(7), nullptr, 16) & bit) != 0) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// Whether the program waits inside a write(2) or poll(2), or has ended: the
+// kernel names the call a process is blocked in.
+bool waits_in_write_or_ended(pid_t child)
+{
+    if (program_state(child) == 'Z') {
+        return true;
+    }
+    std::ifstream call("/proc/" + std::to_string(child) + "/syscall");
+    long number = -1;
+    if (!(call >> number)) {
+        return false;
+    }
+#ifdef SYS_poll
+    if (number == SYS_poll) {
+        return true;
+    }
+#endif
+    return number == SYS_write || number == SYS_ppoll;
+}
+
+// Whether a full error stream may be read: every signal sent and taken, and
+// the program waiting to write (or ended).
+bool error_stream_released(pid_t child, const program_run& run, std::size_t steps_sent)
+{
+    if (steps_sent < run.signals.size()) {
+        return false;
+    }
+    for (const signal_step& step : run.signals) {
+        if (step.signal_number != 0 && signal_pending(child, step.signal_number)) {
+            return false;
+        }
+    }
+    return waits_in_write_or_ended(child);
+}
+
 bool step_due(const signal_step& step, const std::string& output)
 {
     return output.size() >= step.min_output &&
@@ -165,7 +232,7 @@ bool step_due(const signal_step& step, const std::string& output)
 
 } // namespace
 
-program_result run_lunation(const program_run& run)
+program_result run_program(const program_run& run)
 {
     // The program may end before it has read all its input.
     ::signal(SIGPIPE, SIG_IGN);
@@ -186,6 +253,9 @@ program_result run_lunation(const program_run& run)
         set_nonblocking(output_pipe[1]);
     }
     std::size_t error_filler = run.error_stream_full ? fill_pipe(error_pipe[1]) : 0;
+    if (run.nonblocking_error) {
+        set_nonblocking(error_pipe[1]);
+    }
     const int output_file = run.output == output_target::limited_file ? unnamed_file() : -1;
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = ::fork();
@@ -202,6 +272,7 @@ program_result run_lunation(const program_run& run)
     program_result result;
     std::string_view pending = run.input;
     std::size_t next_step = 0;
+    bool error_released = !run.error_stream_full;
     bool later_input_given = run.input_after_signals.empty();
     const bool keep_open = run.keep_input_open || run.measure_memory || !later_input_given;
     if (pending.empty() && !keep_open) {
@@ -243,8 +314,10 @@ program_result run_lunation(const program_run& run)
         }
         pollfd fds[3];
         nfds_t count = 0;
-        // A full error stream stays full until every signal is sent.
-        const bool error_held = run.error_stream_full && next_step < run.signals.size();
+        if (!error_released) {
+            error_released = error_stream_released(child, run, next_step);
+        }
+        const bool error_held = !error_released;
         if (!awaiting_sleep) {
             if (output_pipe[0] >= 0) fds[count++] = {output_pipe[0], POLLIN, 0};
             if (error_pipe[0] >= 0 && !error_held) fds[count++] = {error_pipe[0], POLLIN, 0};
@@ -264,7 +337,9 @@ program_result run_lunation(const program_run& run)
                 continue;
             }
             static char buffer[1 << 16];
-            const ssize_t n = ::read(fds[i].fd, buffer, sizeof buffer);
+            const std::size_t piece =
+                fds[i].fd == error_pipe[0] && run.error_read_piece != 0 ? run.error_read_piece : sizeof buffer;
+            const ssize_t n = ::read(fds[i].fd, buffer, std::min(piece, sizeof buffer));
             if (n > 0 && fds[i].fd == error_pipe[0]) {
                 const std::size_t filler = std::min(error_filler, static_cast<std::size_t>(n));
                 error_filler -= filler;
@@ -292,4 +367,27 @@ program_result run_lunation(const program_run& run)
         result.killed_by = WTERMSIG(wait_status);
     }
     return result;
+}
+
+void use_slow_error_stream(program_run& run)
+{
+    run.error_stream_full = true;
+    run.nonblocking_error = true;
+    run.error_read_piece = 3;
+}
+
+std::vector<std::string> split_arguments(std::string_view line)
+{
+    std::vector<std::string> words;
+    while (!line.empty()) {
+        const std::size_t start = line.find_first_not_of(' ');
+        if (start == std::string_view::npos) {
+            break;
+        }
+        line.remove_prefix(start);
+        const std::size_t end = line.find(' ');
+        words.emplace_back(line.substr(0, end));
+        line.remove_prefix(end == std::string_view::npos ? line.size() : end);
+    }
+    return words;
 }

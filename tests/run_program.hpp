@@ -1,5 +1,6 @@
-// Runs the built lunation executable with given standard input and collects
-// its standard output, standard error, exit status and peak memory.
+// Runs the program under test (TESTED_PROGRAM, the path that its test
+// executable is built with) with given arguments and standard input, and
+// collects its standard output, standard error, exit status and peak memory.
 #pragma once
 
 #include <chrono>
@@ -33,7 +34,15 @@ struct signal_step {
     bool when_asleep = false;
 };
 
+// How SIGPIPE is left for the program as it starts.
+enum class pipe_signal {
+    default_action,       // as from a shell
+    ignored,              // as some callers leave it
+    ignored_and_blocked,  // ignored, and blocked in the signal mask too
+};
+
 struct program_run {
+    std::vector<std::string> arguments;
     std::string_view input;
     output_target output = output_target::pipe;
     input_source source = input_source::bytes;
@@ -42,10 +51,15 @@ struct program_run {
     bool keep_input_open = false;  // the input pipe stays open after the bytes
     bool nonblocking_input = false;   // standard input a pipe in non-blocking mode
     bool nonblocking_output = false;  // standard output a pipe in non-blocking mode
-    bool error_stream_full = false;   // standard error a pipe that starts full, read once every signal is sent
-                                      // (the filler is not collected)
+    // Standard error a pipe that starts full (the filler is not collected).
+    // It is read only once every signal is sent and taken and the program
+    // waits in a write or poll(2), or has ended.
+    bool error_stream_full = false;
+    bool nonblocking_error = false;   // standard error a pipe in non-blocking mode
+    std::size_t error_read_piece = 0; // when not 0: standard error read at most this many bytes a read
+    pipe_signal inherited_pipe_signal = pipe_signal::default_action;
     std::size_t file_size_limit = 0;  // bytes, for output_target::limited_file
-    std::chrono::milliseconds time_limit{60000};  // a watchdog against hangs, not a measure
+    std::chrono::milliseconds time_limit{120000};  // a watchdog against hangs, not a measure
     std::size_t address_space_limit = 0;  // bytes of virtual memory, when not 0
     // Peak resident memory, taken once the program has used all its input and
     // sleeps waiting for more; the input is closed after that.
@@ -62,4 +76,11 @@ struct program_result {
     long peak_kilobytes = 0;  // with measure_memory: peak resident memory (VmHWM)
 };
 
-program_result run_lunation(const program_run& run);
+program_result run_program(const program_run& run);
+
+// Makes the run's standard error a slow stream: a full pipe in non-blocking
+// mode, read 3 bytes at a time once the program waits to write to it.
+void use_slow_error_stream(program_run& run);
+
+// The arguments of a command line, split at blanks.
+std::vector<std::string> split_arguments(std::string_view line);

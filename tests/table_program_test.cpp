@@ -1,20 +1,35 @@
 // The built lunation-table, run with given arguments: exact bytes of its
 // standard output and standard error, and its exit status.
 #include "golden.hpp"
-#include "run_table.hpp"
+#include "run_program.hpp"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <csignal>
+#include <cstdint>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
 constexpr std::string_view hint = "Try 'lunation-table --help' for more information.\n";
+
+// Runs lunation-table with the arguments and nothing to read, its output as
+// given and SIGPIPE left ignored, as some callers leave it.
+program_result run_table(const std::vector<std::string>& arguments, output_target output = output_target::pipe,
+                         pipe_signal inherited = pipe_signal::ignored)
+{
+    program_run run;
+    run.arguments = arguments;
+    run.output = output;
+    run.inherited_pipe_signal = inherited;
+    return run_program(run);
+}
 
 struct table_case {
     std::string_view arguments;
@@ -39,11 +54,16 @@ class Tables : public testing::TestWithParam<table_case> {};
 // eclipses of 1999 to 2002, every one in NASA's catalogue with the type that
 // the catalogue gives (the penumbral eclipse of 1999-01-31 shows as
 // penumbral/partial, the annular one of 2002-06-10 as annular/total), and no
-// other New or Full Moon of those years.
+// other New or Full Moon of those years; and three lunations of the year
+// 41785, where the solver settles the Full Moon of 529188 on that of 529187
+// and the Full Moon of 529189 before its New Moon: neither lies within its
+// own lunation, and both show as unsettled. Two text tables whose columns
+// are as wide as their widest value: the year 10000, which only the last
+// row reaches, and the last two 32-bit lunations, whose numbers do not wrap.
 TEST_P(Tables, MatchTheirGoldenFiles)
 {
     const auto& c = GetParam();
-    const table_result result = run_table(split_arguments(c.arguments));
+    const program_result result = run_table(split_arguments(c.arguments));
     EXPECT_EQ(result.output, read_golden("table/" + std::string(c.golden)));
     EXPECT_EQ(result.diagnostics, "");
     EXPECT_EQ(result.status, 0);
@@ -57,6 +77,9 @@ INSTANTIATE_TEST_SUITE_P(
                     table_case{"--date=-0043-03-15 --count=2 --format=csv", "march-44-bc.csv"},
                     table_case{"--lunation 2147483647 --count 2 --format csv", "unsettled.csv"},
                     table_case{"--lunation 2147483647 --format json", "unsettled.jsonl"},
+                    table_case{"--lunation 529187..529189 --format csv", "displaced-41785.csv"},
+                    table_case{"--lunation 136050..136051", "year-10000.txt"},
+                    table_case{"--lunation 2147483646..2147483647", "last-lunations.txt"},
                     table_case{"--lunation 37105 --count 2", "lunation-37105.txt"},
                     table_case{"--lunation 37105..37106 --format text", "lunation-37105.txt"},
                     table_case{"--year -567 --babylon", "babylon-568-bc.txt"},
@@ -66,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The first lunation that a command line gives: its first CSV row's number.
 std::string first_lunation(std::string_view arguments)
 {
-    const table_result result = run_table(split_arguments(arguments));
+    const program_result result = run_table(split_arguments(arguments));
     EXPECT_EQ(result.status, 0) << arguments << "\n" << result.diagnostics;
     const std::size_t row = result.output.find('\n') + 1;
     return result.output.substr(row, result.output.find(',', row) - row);
@@ -85,10 +108,24 @@ TEST(DateLookup, NewMoonIsTheFirstInstantOfItsLunation)
     EXPECT_EQ(first_lunation("--date 2000-02-05T13:02 --format csv"), "37106");
 }
 
+// The widest offsets, a minute short of a day either way, date the New Moon
+// of 6 January 2000 (18h 11.8m UT) a day later and a day earlier.
+TEST(Frames, TheWidestOffsetsAreAccepted)
+{
+    const std::string header =
+        "goldstine,islamic,hijri_year,hijri_month,brown,dynamical,phase,julian_day,calendar,date,weekday,time,"
+        "utc_offset,longitude,eclipse\n";
+    const std::string numbers = "37105,17038,1420,10,953,0,new,2451550.258172,gregorian,";
+    EXPECT_EQ(run_table(split_arguments("--lunation 37105 --phase new --offset +23:59 --format csv")).output,
+              header + numbers + "2000-01-07,Fri,18:10.8,+23:59,285.742,\n");
+    EXPECT_EQ(run_table(split_arguments("--lunation 37105 --phase new --offset -23:59 --format csv")).output,
+              header + numbers + "2000-01-05,Wed,18:12.8,-23:59,285.742,\n");
+}
+
 // Spans include both days whole, and the phase filter keeps the order.
 TEST(Spans, YearsAndRangesHoldEveryPhaseOfTheirDays)
 {
-    const table_result year = run_table(split_arguments("--year 2000 --phase full --format csv"));
+    const program_result year = run_table(split_arguments("--year 2000 --phase full --format csv"));
     EXPECT_EQ(year.status, 0);
     EXPECT_EQ(year.output.substr(year.output.find('\n') + 1, 60),
               "37105,17038,1420,10,953,0,full,2451564.695007,gregorian,2000");
@@ -110,19 +147,121 @@ TEST(Spans, YearsAndRangesHoldEveryPhaseOfTheirDays)
                        "351.461,\n");
 }
 
+// The rows of a CSV table after its header.
+std::vector<std::string> csv_rows(const std::string& table)
+{
+    std::vector<std::string> rows;
+    std::size_t start = table.find('\n') + 1;
+    for (std::size_t end = table.find('\n', start); end != std::string::npos; end = table.find('\n', start)) {
+        rows.push_back(table.substr(start, end - start));
+        start = end + 1;
+    }
+    return rows;
+}
+
+// Field n (from 0) of a CSV row.
+std::string csv_field(const std::string& row, std::size_t n)
+{
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        start = row.find(',', start) + 1;
+    }
+    return row.substr(start, row.find(',', start) - start);
+}
+
+constexpr std::size_t julian_day_field = 7;
+constexpr std::size_t date_field = 9;
+
+// A date "[-]YYYY-MM-DD" as a number that orders days: YYYYMMDD.
+std::int64_t day_number(const std::string& date)
+{
+    const std::size_t month = date.size() - 5;
+    const std::int64_t year = std::stoll(date.substr(0, month - 1));
+    const std::int64_t month_day = std::stoll(date.substr(month, 2)) * 100 + std::stoll(date.substr(month + 3, 2));
+    return year * 10000 + month_day;
+}
+
+struct span_case {
+    std::string_view span;       // a span's arguments, in CSV
+    std::string_view lunations;  // a run of lunations beyond both ends of it
+    std::string_view first_day;  // the span's first and last days
+    std::string_view last_day;
+};
+
+void PrintTo(const span_case& c, std::ostream* os)
+{
+    *os << c.span;
+}
+
+class SpanAgainstRun : public testing::TestWithParam<span_case> {};
+
+// A span holds the rows of the lunation run that are dated within it, in
+// the order of their instants, none twice; where the solver settles phases
+// outside their lunations (the years -27599, -27519 and -26881, and the
+// year 41785 of the golden table) as well as where it does not (2000).
+TEST_P(SpanAgainstRun, HoldsTheRunsRowsDatedWithinIt)
+{
+    const auto& c = GetParam();
+    const program_result span = run_table(split_arguments(c.span));
+    const program_result run = run_table(split_arguments("--format csv --lunation " + std::string(c.lunations)));
+    ASSERT_EQ(span.status, 0) << span.diagnostics;
+    ASSERT_EQ(run.status, 0) << run.diagnostics;
+    std::vector<std::string> dated;
+    for (const std::string& row : csv_rows(run.output)) {
+        const std::string date = csv_field(row, date_field);
+        if (!date.empty() && day_number(date) >= day_number(std::string(c.first_day)) &&
+            day_number(date) <= day_number(std::string(c.last_day))) {
+            dated.push_back(row);
+        }
+    }
+    const std::vector<std::string> rows = csv_rows(span.output);
+    EXPECT_EQ(rows, dated);
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_LT(std::stod(csv_field(rows[i - 1], julian_day_field)), std::stod(csv_field(rows[i], julian_day_field)))
+            << rows[i - 1] << "\n" << rows[i];
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Reproducers, SpanAgainstRun,
+    testing::Values(span_case{"--year -27599 --format csv", "-329000..-328970", "-27599-01-01", "-27599-12-31"},
+                    span_case{"--year -27519 --format csv", "-328010..-327980", "-27519-01-01", "-27519-12-31"},
+                    span_case{"--from -26881-10-29 --to -26881-11-12 --format csv", "-320110..-320090",
+                              "-26881-10-29", "-26881-11-12"},
+                    span_case{"--from 41785-11-01 --to 41786-01-31 --format csv", "529180..529195", "41785-11-01",
+                              "41786-01-31"},
+                    span_case{"--year 2000 --format csv", "37090..37125", "2000-01-01", "2000-12-31"}));
+
+// The reproducers' own rows: the New Moon of -328978, dated -27599-12-31,
+// ends its year; the Full Moon dated -26881-10-31 by lunation -320100 lies
+// before that lunation's New Moon, which the solver settles on the next
+// lunation's instant, and so the span of those days holds no phase.
+TEST(Spans, KeepTheLastNewMoonOfAFarYearAndDropDisplacedPhases)
+{
+    const std::vector<std::string> year = csv_rows(run_table(split_arguments("--year -27599 --format csv")).output);
+    ASSERT_FALSE(year.empty());
+    EXPECT_TRUE(year.back().starts_with("-328978,")) << year.back();
+    EXPECT_EQ(csv_field(year.back(), date_field), "-27599-12-31");
+    EXPECT_EQ(csv_rows(run_table(split_arguments("--from -26881-10-29 --to -26881-11-12 --format csv")).output),
+              std::vector<std::string>{});
+    const std::vector<std::string> lunation = csv_rows(run_table(split_arguments("--lunation -320100 --format csv")).output);
+    EXPECT_EQ(lunation, (std::vector<std::string>{"-320100,-340167,-28347,9,-356252,-357205,new,,,,,,,,",
+                                                  "-320100,-340167,-28347,9,-356252,-357205,full,,,,,,,,"}));
+}
+
 // The eclipse column beside every phase, in each format: the total lunar
 // eclipse of 2000-01-21, none at the New Moon before it; and --eclipses keeps
 // the phases that show one, in the order of their instants.
 TEST(Eclipses, AColumnInEveryFormatAndAFilter)
 {
-    const table_result text = run_table(split_arguments("--lunation 37105"));
+    const program_result text = run_table(split_arguments("--lunation 37105"));
     EXPECT_NE(text.output.find("Longitude  Eclipse\n"), std::string::npos) << text.output;
     EXPECT_NE(text.output.find("120.448  total\n"), std::string::npos) << text.output;
     EXPECT_NE(text.output.find("285.742\n"), std::string::npos) << text.output;
-    const table_result json = run_table(split_arguments("--lunation 37105 --format json"));
+    const program_result json = run_table(split_arguments("--lunation 37105 --format json"));
     EXPECT_NE(json.output.find("\"longitude\":285.742,\"eclipse\":null}\n"), std::string::npos);
     EXPECT_NE(json.output.find("\"longitude\":120.448,\"eclipse\":\"total\"}\n"), std::string::npos);
-    const table_result only = run_table(split_arguments("--lunation 37105 --count 12 --eclipses --phase full --format csv"));
+    const program_result only = run_table(split_arguments("--lunation 37105 --count 12 --eclipses --phase full --format csv"));
     EXPECT_EQ(only.status, 0);
     const std::string rows = only.output.substr(only.output.find('\n') + 1);
     EXPECT_EQ(std::count(rows.begin(), rows.end(), '\n'), 2) << rows;  // 21 January and 16 July 2000, both total
@@ -130,7 +269,7 @@ TEST(Eclipses, AColumnInEveryFormatAndAFilter)
     EXPECT_NE(rows.find(",2000-07-16,Sun,"), std::string::npos) << rows;
     EXPECT_EQ(rows.find(",new,"), std::string::npos) << rows;
     // Nothing outside the reach of the solver shows an eclipse.
-    const table_result far = run_table(split_arguments("--lunation 2147483600..2147483647 --eclipses --format csv"));
+    const program_result far = run_table(split_arguments("--lunation 2147483600..2147483647 --eclipses --format csv"));
     EXPECT_EQ(std::count(far.output.begin(), far.output.end(), '\n'), 1);
 }
 
@@ -138,8 +277,8 @@ TEST(Eclipses, AColumnInEveryFormatAndAFilter)
 // lunation gives alone.
 TEST(Spans, LongTablesStreamWhole)
 {
-    const table_result whole = run_table(split_arguments("--lunation 0..3000 --format csv"));
-    const table_result last = run_table(split_arguments("--lunation 3000 --format csv"));
+    const program_result whole = run_table(split_arguments("--lunation 0..3000 --format csv"));
+    const program_result last = run_table(split_arguments("--lunation 3000 --format csv"));
     EXPECT_EQ(whole.status, 0);
     EXPECT_EQ(std::count(whole.output.begin(), whole.output.end(), '\n'), 1 + 2 * 3001);
     const std::string tail = last.output.substr(last.output.find('\n') + 1);
@@ -161,7 +300,7 @@ class Refusals : public testing::TestWithParam<refusal_case> {};
 TEST_P(Refusals, NameTheProblemWithStatusTwoAndNoOutput)
 {
     const auto& c = GetParam();
-    const table_result result = run_table(split_arguments(c.arguments));
+    const program_result result = run_table(split_arguments(c.arguments));
     EXPECT_EQ(result.output, "");
     EXPECT_EQ(result.diagnostics, "lunation-table: " + std::string(c.message) + "\n" + std::string(hint));
     EXPECT_EQ(result.status, 2);
@@ -170,7 +309,7 @@ TEST_P(Refusals, NameTheProblemWithStatusTwoAndNoOutput)
 INSTANTIATE_TEST_SUITE_P(
     UsageErrors, Refusals,
     testing::Values(
-        refusal_case{"", "nothing to list: give --date, --year, --from and --to, or --lunation"},
+        refusal_case{"", "nothing to list: give --date, --year, --from (and --to), or --lunation"},
         refusal_case{"--date 1582-10-10",
                      "no such date in the auto calendar: 1582-10-10 (dropped at the Gregorian reform)"},
         refusal_case{"--date 2000-02-30", "no such date in the auto calendar: 2000-02-30 (February 2000 has 29 days)"},
@@ -183,15 +322,14 @@ INSTANTIATE_TEST_SUITE_P(
         refusal_case{"--date -0043-02-29", "no such date in the auto calendar: -0043-02-29 (February -0043 has 28 days)"},
         refusal_case{"--date 1582-10-05T12:00", "no such time in the auto calendar: 1582-10-05T12:00 (from 12:00 the "
                                                 "day of the Gregorian reform is dated 1582-10-15)"},
-        refusal_case{"--date 2000-1-6", "not a date: '2000-1-6' for --date (expected YYYY-MM-DD or YYYY-MM-DDTHH:MM)"},
-        refusal_case{"--date 43-03-15", "not a date: '43-03-15' for --date (expected YYYY-MM-DD or YYYY-MM-DDTHH:MM)"},
+        refusal_case{"--date 2000-1-6", "not a date: '2000-1-6' for --date (expected YYYY-MM-DD, YYYY-MM-DDTHH:MM, today or now)"},
+        refusal_case{"--date 43-03-15", "not a date: '43-03-15' for --date (expected YYYY-MM-DD, YYYY-MM-DDTHH:MM, today or now)"},
         refusal_case{"--from 2000-01-01T10:00 --to 2000-01-02",
-                     "not a date: '2000-01-01T10:00' for --from (expected YYYY-MM-DD)"},
+                     "not a date: '2000-01-01T10:00' for --from (expected YYYY-MM-DD, today or now)"},
         refusal_case{"--year 50001", "year out of range: 50001 (years from -50000 to 50000 are accepted)"},
         refusal_case{"--date -50001-01-01", "year out of range: -50001 (years from -50000 to 50000 are accepted)"},
         refusal_case{"--year 2000.5", "not a year: '2000.5' (expected a whole number, 0 for 1 BC)"},
         refusal_case{"--from 2000-01-02 --to 2000-01-01", "--to is before --from: 2000-01-01 < 2000-01-02"},
-        refusal_case{"--from 2000-01-01", "--from needs --to"},
         refusal_case{"--to 2000-01-01", "--to needs --from"},
         refusal_case{"--lunation 37110..37100", "the lunation range ends before it starts: 37110..37100"},
         refusal_case{"--lunation 2147483648",
@@ -203,10 +341,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "not a count: '0' (expected a whole number from 1 to 4294967296)"},
         refusal_case{"--lunation 1..2 --count 3", "--count goes with --date or a single --lunation"},
         refusal_case{"--year 2000 --count 3", "--count goes with --date or a single --lunation"},
-        refusal_case{"--year 2000 --lunation 1", "give only one of --date, --year, --from and --to, and --lunation"},
+        refusal_case{"--year 2000 --lunation 1", "give only one of --date, --year, --from (and --to), and --lunation"},
         refusal_case{"--year 2000 --year 2001", "option --year given twice"},
         refusal_case{"--year 2000 --phase quarter", "not a phase: 'quarter' (expected new, full or both)"},
-        refusal_case{"--year 2000 --format xml", "not a format: 'xml' (expected text, csv or json)"},
+        refusal_case{"--year 2000 --format xml", "not a format: 'xml' (expected text, csv, json or ics)"},
         refusal_case{"--year 2000 --calendar hebrew", "not a calendar: 'hebrew' (expected auto, julian or gregorian)"},
         refusal_case{"--year 2000 --offset 03:00",
                      "not an offset: '03:00' (expected +HH:MM or -HH:MM, at most 23:59)"},
@@ -214,25 +352,98 @@ INSTANTIATE_TEST_SUITE_P(
                      "not an offset: '+24:00' (expected +HH:MM or -HH:MM, at most 23:59)"},
         refusal_case{"--year 2000 --babylon --offset +03:00",
                      "--babylon sets the offset (+03:00): it does not go with --offset"},
+        refusal_case{"--year 2000 --zone Mars/Olympus",
+                     "unknown time zone 'Mars/Olympus' (the database in /usr/share/zoneinfo has no such zone)"},
+        refusal_case{"--year 2000 --zone Europe/Paris --offset +01:00",
+                     "--zone sets the offset at each instant: it does not go with --offset"},
+        refusal_case{"--year 2000 --zone UTC --babylon", "--babylon sets the offset (+03:00): it does not go with --zone"},
+        refusal_case{"--date 2026-03-29T02:30 --zone Europe/Paris",
+                     "no such time in Europe/Paris: 2026-03-29T02:30 (the clocks change from +01:00 to +02:00 then)"},
+        refusal_case{"--date 2026-11-01T01:30 --zone America/New_York",
+                     "a time that occurs twice in America/New_York: 2026-11-01T01:30 (the clocks change from -04:00 to "
+                     "-05:00 then)"},
+        refusal_case{"--year 2000 --limit 0", "not a limit: '0' (expected a whole number from 1 to 9223372036854775807)"},
+        refusal_case{"--year 2000 --limit 9223372036854775808",
+                     "not a limit: '9223372036854775808' (expected a whole number from 1 to 9223372036854775807)"},
+        refusal_case{"--year 2000 --eclipses=total,ring",
+                     "unknown eclipse kind 'ring' (the kinds are total, annular, partial, penumbral, possible)"},
+        refusal_case{"--year 2000 --eclipses=", "unknown eclipse kind '' (the kinds are total, annular, partial, penumbral, possible)"},
+        refusal_case{"--year 0 --format ics", "--format ics dates the years 1 to 9999 only: the selection reaches beyond them"},
+        refusal_case{"--from 9999-12-01 --to 10000-01-31 --format ics",
+                     "--format ics dates the years 1 to 9999 only: the selection reaches beyond them"},
+        refusal_case{"--lunation 12370 --format ics",
+                     "--format ics dates the years 1 to 9999 only: the selection reaches beyond them"},
         refusal_case{"--year 2000 --babylon --calendar julian",
                      "--babylon sets the calendar (Julian): it does not go with --calendar"},
         refusal_case{"--year", "option --year needs an argument"},
         refusal_case{"--babylon=yes --year 1", "option --babylon takes no argument"},
         refusal_case{"--year 1 --eclipses --eclipses", "option --eclipses given twice"},
-        refusal_case{"--years 2000", "unknown option: --years"},
-        refusal_case{"-y 2000", "unknown option: -y"},
-        refusal_case{"2000", "unexpected argument: '2000'"}));
+        refusal_case{"--years 2000", "unknown option: '--years' (did you mean '--year'?)"},
+        refusal_case{"--lunatoin=5", "unknown option: '--lunatoin=5' (did you mean '--lunation'?)"},
+        refusal_case{"-y 2000", "unknown option: '-y' (did you mean '--year'?)"},
+        refusal_case{"-year 2000", "unknown option: '-y' (did you mean '--year'?)"},
+        refusal_case{"--quarter", "unknown option: '--quarter'"},
+        refusal_case{"-hx", "unknown option: '-x'"},
+        refusal_case{"--f 2000", "ambiguous option: '--f' (could be --from, --format)"},
+        refusal_case{"--c=2 --year 1", "ambiguous option: '--c' (could be --count, --calendar)"},
+        refusal_case{"--year 2000 --ye 2001", "option --year given twice"},
+        refusal_case{"--ye", "option --year needs an argument"},
+        refusal_case{"--bab=1 --year 1", "option --babylon takes no argument"},
+        refusal_case{"2000", "unexpected argument: '2000'"},
+        refusal_case{"--year 2000 -- --phase", "unexpected argument: '--phase'"}));
+
+// What a refusal quotes of a typed value stays short and on one line.
+TEST(Refusals, QuoteAtMostFortyBytesWithControlsEscaped)
+{
+    const std::string huge(131000, '9');
+    const std::string quoted_part = "'" + huge.substr(0, 40) + "'...";
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        {{"--year", huge}, "not a year: " + quoted_part + " (expected a whole number, 0 for 1 BC)"},
+        {{"--" + huge}, "unknown option: '--" + huge.substr(0, 38) + "'..."},
+        {{huge}, "unexpected argument: " + quoted_part},
+        {{"--year", "20\n00"}, "not a year: '20\\n00' (expected a whole number, 0 for 1 BC)"},
+        {{"--year", "1", "--phase", "new\x1b[2J"}, "not a phase: 'new\\x1b[2J' (expected new, full or both)"},
+        {{"--ye\tar", "1"}, "unknown option: '--ye\\tar' (did you mean '--year'?)"},
+    };
+    for (const auto& c : cases) {
+        const program_result result = run_table(c.arguments);
+        EXPECT_EQ(result.output, "");
+        EXPECT_EQ(result.diagnostics, "lunation-table: " + c.message + "\n" + std::string(hint));
+        EXPECT_EQ(result.status, 2);
+    }
+}
+
+// Options as GNU tools read them: any unambiguous beginning of a name, a
+// value after "=" or as the next argument, and "--" ending the options.
+TEST(CommandLine, PrefixesAndTheEndOfOptions)
+{
+    const std::string whole = run_table(split_arguments("--lunation 37105 --count 2 --format csv")).output;
+    ASSERT_FALSE(whole.empty());
+    for (std::string_view arguments : {"--lun 37105 --co 2 --fo csv", "--lun=37105 --cou=2 --form=csv",
+                                       "--lunation 37105 --count 2 --format csv --", "--lu=37105 --co 2 --fo=csv"}) {
+        const program_result result = run_table(split_arguments(arguments));
+        EXPECT_EQ(result.output, whole) << arguments;
+        EXPECT_EQ(result.status, 0) << arguments << "\n" << result.diagnostics;
+    }
+    // The help wins however it is abbreviated.
+    const std::string help = run_table({"--help"}).output;
+    EXPECT_EQ(run_table({"--he"}).output, help);
+    EXPECT_EQ(run_table({"--year", "0", "--h"}).output, help);
+}
 
 TEST(Information, HelpAndVersionGoToStandardOutput)
 {
-    const table_result help = run_table({"--help"});
+    const program_result help = run_table({"--help"});
     EXPECT_TRUE(help.output.starts_with("Usage: lunation-table WHAT [OPTION]...\n")) << help.output;
     EXPECT_EQ(help.diagnostics, "");
     EXPECT_EQ(help.status, 0);
     // --help wins over the other options and their values, as it does in
     // other tools (an unknown option is still refused).
     EXPECT_EQ(run_table({"--year", "99999", "-h"}).output, help.output);
-    const table_result version = run_table({"--version"});
+    const program_result version = run_table({"--version"});
     EXPECT_EQ(version.output, "lunation-table " PROJECT_VERSION_TEXT "\n");
     EXPECT_EQ(version.status, 0);
 }
@@ -259,29 +470,338 @@ TEST(Information, ManualPagesNameTheVersionAndItsDate)
 
 TEST(Output, AFailedWriteIsStatusOneWithAMessage)
 {
-    const table_result result = run_table({"--year", "2000"}, table_output::device_full);
+    const program_result result = run_table({"--year", "2000"}, output_target::device_full);
     EXPECT_EQ(result.diagnostics, "lunation-table: cannot write the table: No space left on device\n");
     EXPECT_EQ(result.status, 1);
+}
+
+// A file-size limit: the write past it fails with "File too large", as any
+// other failed write does, instead of ending the program by SIGXFSZ.
+TEST(Output, AFileSizeLimitIsAFailedWrite)
+{
+    program_run run;
+    run.arguments = {"--lunation", "0..10000"};
+    run.output = output_target::limited_file;
+    run.file_size_limit = 4096;
+    const program_result result = run_program(run);
+    EXPECT_EQ(result.output.size(), run.file_size_limit);
+    EXPECT_EQ(result.diagnostics, "lunation-table: cannot write the table: File too large\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.killed_by, 0);
 }
 
 // Once a write fails nothing more is computed: a table of every 32-bit
 // lunation into a full device ends at its first write, not hours later.
 TEST(Output, AFailedWriteEndsTheTableAtOnce)
 {
-    const table_result result = run_table({"--lunation", "-2147483648..2147483647"}, table_output::device_full);
-    EXPECT_EQ(result.diagnostics, "lunation-table: cannot write the table: No space left on device\n");
-    EXPECT_EQ(result.status, 1);
+    // Every 32-bit lunation, as a range and as the largest count.
+    for (std::string_view arguments : {"--lunation -2147483648..2147483647", "--lunation 0 --count 4294967296"}) {
+        const program_result result = run_table(split_arguments(arguments), output_target::device_full);
+        EXPECT_EQ(result.diagnostics, "lunation-table: cannot write the table: No space left on device\n");
+        EXPECT_EQ(result.status, 1);
+    }
+}
+
+// The standard error is a full pipe in non-blocking mode, read a few bytes
+// at a time once the program waits to write to it: the message still comes
+// whole.
+TEST(Output, DiagnosticsWaitForASlowErrorStream)
+{
+    program_run refused;
+    refused.arguments = {"--years", "2000"};
+    program_run failed;
+    failed.arguments = {"--year", "2000"};
+    failed.output = output_target::device_full;
+    for (program_run* run : {&refused, &failed}) {
+        use_slow_error_stream(*run);
+    }
+    const program_result usage = run_program(refused);
+    EXPECT_EQ(usage.diagnostics, "lunation-table: unknown option: '--years' (did you mean '--year'?)\n" + std::string(hint));
+    EXPECT_EQ(usage.status, 2);
+    const program_result write = run_program(failed);
+    EXPECT_EQ(write.diagnostics, "lunation-table: cannot write the table: No space left on device\n");
+    EXPECT_EQ(write.status, 1);
 }
 
 // The test runner leaves SIGPIPE ignored for the child, as some callers do,
 // and may leave it blocked: either way the program ends quietly by it.
 TEST(Output, AReaderThatIsGoneEndsItQuietly)
 {
-    for (table_output output : {table_output::gone_reader, table_output::gone_reader_signal_blocked}) {
-        const table_result result = run_table({"--lunation", "-2147483648..2147483647"}, output);
+    for (pipe_signal inherited : {pipe_signal::ignored, pipe_signal::ignored_and_blocked}) {
+        const program_result result =
+            run_table({"--lunation", "-2147483648..2147483647"}, output_target::gone_reader, inherited);
         EXPECT_EQ(result.diagnostics, "");
         EXPECT_EQ(result.killed_by, SIGPIPE);
     }
+}
+
+} // namespace
+
+namespace {
+
+constexpr std::size_t time_field = 11;
+constexpr std::size_t utc_offset_field = 12;
+constexpr std::size_t longitude_field = 13;
+constexpr std::size_t eclipse_field = 14;
+
+std::vector<std::string> csv_table(std::string_view arguments)
+{
+    const program_result result = run_table(split_arguments(std::string(arguments) + " --format csv"));
+    EXPECT_EQ(result.status, 0) << arguments << "\n" << result.diagnostics;
+    return csv_rows(result.output);
+}
+
+// The offset of each row of 2026 by its date, in a zone.
+std::string offsets_by_date(std::string_view zone)
+{
+    std::string shown;
+    for (const std::string& row : csv_table("--year 2026 --zone " + std::string(zone))) {
+        shown += csv_field(row, date_field) + " " + csv_field(row, utc_offset_field) + "\n";
+    }
+    return shown;
+}
+
+// Paris changes on 29 March and 25 October 2026, New York on 8 March and
+// 1 November; Riyadh keeps +03:00. Each row has the offset in force at its
+// instant.
+TEST(Zones, EachRowHasTheOffsetInForceAtItsInstant)
+{
+    const std::string paris = offsets_by_date("Europe/Paris");
+    for (std::string_view line : {"2026-03-19 +01:00\n2026-04-02 +02:00\n", "2026-10-10 +02:00\n2026-10-26 +01:00\n"}) {
+        EXPECT_NE(paris.find(line), std::string::npos) << paris;
+    }
+    const std::string new_york = offsets_by_date("America/New_York");
+    for (std::string_view line : {"2026-03-03 -05:00\n2026-03-18 -04:00\n", "2026-10-26 -04:00\n2026-11-09 -05:00\n"}) {
+        EXPECT_NE(new_york.find(line), std::string::npos) << new_york;
+    }
+    const std::string riyadh = offsets_by_date("Asia/Riyadh");
+    EXPECT_EQ(std::count(riyadh.begin(), riyadh.end(), '\n'), 25);
+    EXPECT_EQ(std::count(riyadh.begin(), riyadh.end(), '+'), 25) << riyadh;
+}
+
+// A zone changes only the civil fields: the instants, numbers and
+// longitudes are those of the table in UT, and 04:40.8 UT on 21 January
+// 2000 is 05:40.8 in Paris, where the text header names the zone.
+TEST(Zones, TheSameInstantsAsInUniversalTime)
+{
+    const std::vector<std::string> ut = csv_table("--from 2000-01-01 --to 2000-12-31");
+    const std::vector<std::string> paris = csv_table("--from 2000-01-01 --to 2000-12-31 --zone Europe/Paris");
+    ASSERT_EQ(paris.size(), ut.size());
+    for (std::size_t i = 0; i < ut.size(); ++i) {
+        EXPECT_EQ(paris[i].substr(0, paris[i].find(",gregorian,")), ut[i].substr(0, ut[i].find(",gregorian,")));
+        EXPECT_EQ(csv_field(paris[i], longitude_field), csv_field(ut[i], longitude_field));
+        EXPECT_EQ(csv_field(paris[i], eclipse_field), csv_field(ut[i], eclipse_field));
+    }
+    const program_result text = run_table(split_arguments("--lunation 37105 --phase full --zone Europe/Paris"));
+    EXPECT_NE(text.output.find("Time (Europe/Paris)"), std::string::npos) << text.output;
+    EXPECT_NE(text.output.find("2000-01-21  Fri"), std::string::npos) << text.output;
+    EXPECT_NE(text.output.find(" 05:40.8  "), std::string::npos) << text.output;
+}
+
+// Before its first rule a zone keeps local mean time, with seconds in its
+// offset: Paris until 1891-03-16 (then Paris mean time, the same offset).
+TEST(Zones, LocalMeanTimeIsShownSo)
+{
+    const std::vector<std::string> rows = csv_table("--lunation 35757 --phase full --zone Europe/Paris");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(csv_field(rows[0], utc_offset_field), "+00:09:21");
+    const program_result text = run_table(split_arguments("--lunation 35757..35759 --phase full --zone Europe/Paris"));
+    EXPECT_NE(text.output.find(" 00:38.8 LMT "), std::string::npos) << text.output;
+    EXPECT_NE(text.output.find(" 13:25.8  "), std::string::npos) << text.output;  // 1891-03-25, after the change
+}
+
+// A day whose start is typed in a zone begins at its local midnight: the
+// New Moon of 2000-01-06 18:11.8 UT is on the 7th at +08:00 but not before
+// 00:00 there.
+TEST(Zones, TypedDatesAreReadInTheZone)
+{
+    const std::vector<std::string> rows = csv_table("--from 2000-01-07 --to 2000-01-07 --zone Asia/Shanghai");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(csv_field(rows[0], time_field), "02:11.8");
+    EXPECT_EQ(first_lunation("--date 2000-01-07T02:11 --zone Asia/Shanghai --format csv"), "37104");
+    EXPECT_EQ(first_lunation("--date 2000-01-07T02:12 --zone Asia/Shanghai --format csv"), "37105");
+}
+
+// The system time as "YYYY-MM-DDTHH:MM" in UT, a minute from now.
+std::string utc_minute(std::int64_t minutes_from_now)
+{
+    const std::time_t t = std::time(nullptr) + minutes_from_now * 60;
+    std::tm parts{};
+    gmtime_r(&t, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M", &parts);
+    return text;
+}
+
+// "now" and "today" read the system clock: now's lunation is that of the
+// minute before or the minute after the run, today's that of the day's
+// start, however the clock moved between them.
+TEST(Clock, NowAndTodayAreTheSystemTime)
+{
+    const std::string before = utc_minute(0);
+    const std::string now = first_lunation("--date now --format csv");
+    const std::string after = utc_minute(1);
+    const std::string at_before = first_lunation("--date " + before + " --format csv");
+    const std::string at_after = first_lunation("--date " + after + " --format csv");
+    EXPECT_TRUE(now == at_before || now == at_after) << now << " " << at_before << " " << at_after;
+    const std::string today = first_lunation("--date today --format csv");
+    const std::string day_before = first_lunation("--date " + before.substr(0, before.find('T')) + " --format csv");
+    const std::string day_after = first_lunation("--date " + after.substr(0, after.find('T')) + " --format csv");
+    EXPECT_TRUE(today == day_before || today == day_after) << today;
+    // --from now lists the phases after the instant, in order.
+    const std::vector<std::string> next = csv_table("--from now --limit 3");
+    ASSERT_EQ(next.size(), 3u);
+    EXPECT_GE(csv_field(next[0], date_field), before.substr(0, 10));
+}
+
+// The next total solar eclipse from a date on, an open-ended span stopped
+// by --limit.
+TEST(Limits, TheNextTotalSolarEclipse)
+{
+    const std::vector<std::string> rows = csv_table("--from 2026-12-20 --phase new --eclipses=total --limit 1");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(csv_field(rows[0], date_field), "2027-08-02");
+    EXPECT_EQ(csv_field(rows[0], eclipse_field), "total");
+}
+
+// --limit counts the rows shown, after --phase and --eclipses, in each
+// kind of selection.
+TEST(Limits, StopAfterTheRowsShownInEachSelection)
+{
+    const struct {
+        std::string_view arguments;
+        std::size_t rows;
+        std::string_view last_date;
+    } cases[] = {
+        {"--year 2000 --limit 5", 5, "2000-03-06"},
+        {"--year 2000 --limit 100", 25, "2000-12-25"},
+        {"--from 2000-01-01 --to 2000-12-31 --phase full --limit 2", 2, "2000-02-19"},
+        {"--lunation 37105..37200 --limit 3", 3, "2000-02-05"},
+        {"--lunation 37105 --count 12 --eclipses --limit 3", 3, "2000-07-01"},
+        {"--date 2000-01-06 --count 2 --limit 1", 1, "1999-12-07"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> rows = csv_table(c.arguments);
+        ASSERT_EQ(rows.size(), c.rows) << c.arguments;
+        EXPECT_EQ(csv_field(rows.back(), date_field), c.last_date) << c.arguments;
+    }
+}
+
+// Each kind keeps the rows whose class names it; an undecided class names
+// both of its kinds. 1999 to 2002 hold the partial solar eclipse of
+// 2000-02-05, the penumbral/partial lunar one of 1999-01-31 and the
+// annular/total solar one of 2002-06-10.
+TEST(Eclipses, EachKindKeepsTheClassesThatNameIt)
+{
+    const std::vector<std::string> every = csv_table("--from 1999-01-01 --to 2002-12-31 --eclipses");
+    ASSERT_FALSE(every.empty());
+    for (std::string_view kind : {"total", "annular", "partial", "penumbral", "possible"}) {
+        std::vector<std::string> named;
+        for (const std::string& row : every) {
+            const std::string c = "/" + csv_field(row, eclipse_field) + "/";
+            if (c.find("/" + std::string(kind) + "/") != std::string::npos) {
+                named.push_back(row);
+            }
+        }
+        EXPECT_EQ(csv_table("--from 1999-01-01 --to 2002-12-31 --eclipses=" + std::string(kind)), named) << kind;
+    }
+    const std::vector<std::string> both = csv_table("--from 1999-01-01 --to 2002-12-31 --eclipses=annular,penumbral");
+    EXPECT_EQ(both.size(), csv_table("--from 1999-01-01 --to 2002-12-31 --eclipses=annular").size() +
+                               csv_table("--from 1999-01-01 --to 2002-12-31 --eclipses=penumbral").size());
+    EXPECT_EQ(csv_field(csv_table("--from 2002-06-01 --to 2002-06-30 --eclipses=total")[0], eclipse_field),
+              "annular/total");
+    EXPECT_EQ(csv_field(csv_table("--from 1999-01-01 --to 1999-01-31 --eclipses=partial")[0], eclipse_field),
+              "penumbral/partial");
+}
+
+} // namespace
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct terminal_run {
+    std::string terminal;  // what the program wrote to the terminal
+    int status = -1;
+};
+
+// Runs lunation-table with its standard error on a pseudo-terminal, its
+// standard output on the same terminal or on /dev/null, and the progress
+// line's delay set to 0 seconds; collects what reaches the terminal.
+terminal_run run_on_terminal(const std::vector<std::string>& arguments, bool output_on_terminal)
+{
+    terminal_run result;
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+        ADD_FAILURE() << "no pseudo-terminal";
+        return result;
+    }
+    const std::string slave_name = ptsname(master);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int slave = open(slave_name.c_str(), O_RDWR | O_NOCTTY);
+        const int null_device = open("/dev/null", O_RDWR);
+        dup2(null_device, STDIN_FILENO);
+        dup2(output_on_terminal ? slave : null_device, STDOUT_FILENO);
+        dup2(slave, STDERR_FILENO);
+        std::vector<char*> argv{const_cast<char*>(TESTED_PROGRAM)};
+        for (const std::string& a : arguments) {
+            argv.push_back(const_cast<char*>(a.c_str()));
+        }
+        argv.push_back(nullptr);
+        setenv("LUNATION_TABLE_PROGRESS_DELAY", "0", 1);
+        execv(TESTED_PROGRAM, argv.data());
+        _exit(127);
+    }
+    // Read until the program has ended and the terminal is drained: a read
+    // then fails (EIO) once no one holds the terminal open.
+    char buffer[65536];
+    for (;;) {
+        pollfd ready{master, POLLIN, 0};
+        constexpr int watchdog_ms = 120000;  // against a hang, not a measure
+        if (poll(&ready, 1, watchdog_ms) <= 0) {
+            ADD_FAILURE() << "the program hangs";
+            kill(child, SIGKILL);
+            break;
+        }
+        const ssize_t n = read(master, buffer, sizeof buffer);
+        if (n > 0) {
+            result.terminal.append(buffer, static_cast<std::size_t>(n));
+            continue;
+        }
+        break;  // 0 or EIO: no one holds the terminal open any more
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    close(master);
+    return result;
+}
+
+// On a terminal the progress line comes and goes: drawn with a carriage
+// return, then rows, share and time left, and erased at the end; nothing
+// when the table itself goes to the terminal.
+TEST(Progress, ALineOnTheTerminalErasedAtTheEnd)
+{
+    const terminal_run file = run_on_terminal({"--lunation", "0..20000", "--format", "csv"}, false);
+    EXPECT_EQ(file.status, 0);
+    EXPECT_TRUE(file.terminal.starts_with("\rlunation-table: ")) << file.terminal.substr(0, 80);
+    EXPECT_TRUE(file.terminal.starts_with("\rlunation-table: 1 row, 0% done, ")) << file.terminal.substr(0, 80);
+    EXPECT_NE(file.terminal.find("% done"), std::string::npos);
+    const std::size_t last_line = file.terminal.rfind("\rlunation-table: ");
+    const std::size_t erasure = file.terminal.find('\r', last_line + 1);
+    ASSERT_NE(erasure, std::string::npos);
+    const std::string tail = file.terminal.substr(erasure);
+    EXPECT_TRUE(tail.size() > 2 && tail.back() == '\r' &&
+                tail.find_first_not_of(' ', 1) == tail.size() - 1)
+        << tail;
+    const terminal_run shown = run_on_terminal({"--lunation", "0..200", "--format", "csv"}, true);
+    EXPECT_EQ(shown.status, 0);
+    EXPECT_TRUE(shown.terminal.starts_with("goldstine,")) << shown.terminal.substr(0, 80);
+    EXPECT_EQ(shown.terminal.find("lunation-table: "), std::string::npos);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 using namespace dialogue;
 using namespace numbers;
 
+namespace table {
 namespace {
 
 // The text that one append gives on an empty line.
@@ -183,6 +184,25 @@ TEST(LunationAt, EdgesOfANewMoon)
     }
 }
 
+// Under the auto calendar the reform's civil day has two names, 5 and 15
+// October 1582, and day keys give them two numbers. No row is dated by it:
+// no phase falls within a day (the widest offset) of its UT instants, from
+// 0h of 5 October, Julian Day 2299160.5, to 0h of 16 October.
+TEST(DayKey, NoPhaseFallsOnTheReformsDay)
+{
+    constexpr double day_starts = 2299160.5;
+    constexpr double day_ends = day_starts + 1.0;
+    constexpr double widest_offset = 1.0;  // days
+    for (std::int32_t k = -5163; k <= -5158; ++k) {
+        for (const ephemeris::phase_index phase : ephemeris::lunation_phases) {
+            const double jd = ephemeris::find_phase(k, phase).julian_day;
+            EXPECT_TRUE(jd < day_starts - widest_offset || jd >= day_ends + widest_offset) << k << " " << jd;
+        }
+    }
+    EXPECT_EQ(day_key(1582, 10, 4), 15821004);
+    EXPECT_LT(day_key(-1, 12, 31), day_key(0, 1, 1));
+}
+
 // Rows whose minutes carry: the values that the dialogue shows as 60.0.
 TEST(MakePhaseRow, CarriesAMinuteOfSixtyIntoTheClock)
 {
@@ -257,3 +277,4 @@ TEST(MakePhaseRow, AgreesWithTheDialoguesPhaseLines)
 }
 
 } // namespace
+} // namespace table

@@ -6,8 +6,8 @@
 #include "console_state.hpp"
 #include "list_reader.hpp"
 #include "owned_bytes.hpp"
+#include "write_all.hpp"
 
-#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
@@ -38,20 +38,11 @@ void write_record_bytes(const char* bytes, std::size_t size)
 {
     state.open[output_index] = 1;
     state.busy[output_index] = 1;
-    while (size > 0) {
-        const long written = state.port.write_output(state.port.context, bytes, size);
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            const int os_error = written < 0 ? errno : EIO;
-            state.busy[output_index] = 0;
-            report_io_error(condition_write_failed, os_error);
-        }
-        bytes += written;
-        size -= static_cast<std::size_t>(written);
-    }
+    const int os_error = posix_io::write_through(state.port.write_output, state.port.context, bytes, size);
     state.busy[output_index] = 0;
+    if (os_error != 0) {
+        report_io_error(condition_write_failed, os_error);
+    }
 }
 
 // Runs one read of a value; ends the process when it raises a condition.

@@ -1,0 +1,94 @@
+// The young crescent at an evening: the Moon's age and lag at sunset, the
+// arcs between Sun and Moon, the crescent's width, and the visibility
+// criteria of Yallop, Odeh and Schoch.
+#pragma once
+
+#include "rise_set.hpp"
+#include "sky.hpp"
+
+#include <cstdint>
+
+namespace ephemeris {
+
+// Yallop's zones (B.D. Yallop, NAO Technical Note 69, 1997): A easily
+// visible, B visible under perfect conditions, C may need optical aid to
+// find, D needs optical aid, E not visible with a telescope, F not visible
+// (below the Danjon limit).
+enum class yallop_zone { a, b, c, d, e, f };
+
+// Odeh's zones (M.Sh. Odeh, Experimental Astronomy 18, 2004): A visible by
+// naked eye, B visible by optical aid and possibly by eye, C by optical aid
+// only, D not visible even with optical aid.
+enum class odeh_zone { a, b, c, d };
+
+// Given q, returns Yallop's zone: A above +0.216, B above -0.014, C above
+// -0.160, D above -0.232, E above -0.293, F otherwise.
+yallop_zone yallop_zone_of(double q);
+
+// Given V, returns Odeh's zone: A from 5.65, B from 2.00, C from -0.96, D
+// otherwise.
+odeh_zone odeh_zone_of(double v);
+
+// Given ARCV (degrees) and the crescent's width W' (arcminutes), returns
+// Yallop's q = (ARCV - (11.8371 - 6.3226 W' + 0.7319 W'^2 - 0.1018 W'^3)) / 10.
+double yallop_q(double arcv, double width);
+
+// Given ARCV (degrees) and the width W (arcminutes), returns Odeh's
+// V = ARCV - (7.1651 - 6.3226 W + 0.7319 W^2 - 0.1018 W^3).
+double odeh_v(double arcv, double width);
+
+// Given ARCV and DAZ at sunset (degrees), returns the margin of Schoch's
+// criterion as the Indian Astronomical Ephemeris gives it and Parker and
+// Dubberstein used it, degrees: ARCV - (10.3743 - 0.0137 |DAZ| - 0.0097
+// DAZ^2); the crescent is seen when it is 0 or more.
+double schoch_margin(double arcv, double daz);
+
+// Given the Moon's semi-diameter (arcminutes) and the arc of light ARCL
+// (radians), returns the crescent's width, arcminutes: SD (1 - cos ARCL).
+double crescent_width(double semi_diameter_arcminutes, double arcl);
+
+// The crescent at one evening. Times are Julian Days (UT); angles degrees.
+struct crescent_evening {
+    evening_settings settings; // sunset and moonset
+    double conjunction;        // the New Moon given, Julian Day (UT)
+    double age_hours;          // sunset - conjunction; negative before it
+    double lag_minutes;        // moonset - sunset; negative when the Moon sets first
+    bool possible;             // sunset and moonset found, the conjunction
+                               // before sunset and the moonset after it;
+                               // otherwise no crescent is seen and the
+                               // quantities below are 0 with zones F and D
+    double best_time;          // Yallop's: sunset + 4/9 lag
+    // Yallop: geocentric and airless at the best time.
+    double arcl;               // elongation of the Moon from the Sun
+    double arcv;               // the Moon's altitude less the Sun's
+    double daz;                // the Sun's azimuth less the Moon's
+    double width;              // W', arcminutes, from the topocentric semi-diameter
+    double q;
+    yallop_zone yallop;
+    // Odeh: topocentric at the best time.
+    double topocentric_arcv;
+    double topocentric_width;  // W, arcminutes
+    double v;
+    odeh_zone odeh;
+    // Schoch: geocentric and airless at sunset.
+    double sunset_arcv;
+    double sunset_daz;
+    double schoch;             // schoch_margin of the two
+    int evaluations;           // evaluations of the theory, all together
+};
+
+// Given a place, a civil date there (Julian Day Number of the place's local
+// mean time) and the instant of a New Moon (Julian Day, UT), returns that
+// evening's sunset and moonset with the Moon's age and lag and whether a
+// crescent is possible; the quantities of the criteria are left 0 (zones F
+// and D).
+crescent_evening sunset_and_moonset_at(const place& where, std::int64_t local_date, double conjunction);
+
+// Given a place, a civil date there (Julian Day Number of the place's local
+// mean time) and the instant of the New Moon before that evening (Julian
+// Day, UT), returns the crescent at that evening's sunset: 2 or 3
+// evaluations for the sunset, about as many for the moonset, and when a
+// crescent is possible one at the best time and one at sunset.
+crescent_evening crescent_at(const place& where, std::int64_t local_date, double conjunction);
+
+} // namespace ephemeris

@@ -1,0 +1,96 @@
+// The kinds of eclipse a table is limited to: the list as typed, and which
+// classes each kind keeps.
+#include "eclipse_kinds.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace {
+
+using ephemeris::eclipse_class;
+using table::eclipse_kind;
+using table::eclipse_kinds;
+using table::kinds_of;
+
+eclipse_kinds set_of(std::initializer_list<eclipse_kind> kinds)
+{
+    eclipse_kinds set;
+    for (eclipse_kind k : kinds) {
+        set.bits = static_cast<std::uint8_t>(set.bits | kinds_of(k).bits);
+    }
+    return set;
+}
+
+struct list_case {
+    std::string_view list;
+    bool read;
+    eclipse_kinds kinds;
+    std::string_view item;  // the item refused
+};
+
+TEST(EclipseKinds, ListsAsTyped)
+{
+    const list_case cases[] = {
+        {"total", true, set_of({eclipse_kind::total}), ""},
+        {"annular", true, set_of({eclipse_kind::annular}), ""},
+        {"partial", true, set_of({eclipse_kind::partial}), ""},
+        {"penumbral", true, set_of({eclipse_kind::penumbral}), ""},
+        {"possible", true, set_of({eclipse_kind::possible}), ""},
+        {"total,annular", true, set_of({eclipse_kind::total, eclipse_kind::annular}), ""},
+        {"penumbral,total,penumbral", true, set_of({eclipse_kind::penumbral, eclipse_kind::total}), ""},
+        {"total,annular,partial,penumbral,possible", true, table::every_eclipse_kind, ""},
+        {"", false, {}, ""},
+        {"total,", false, {}, ""},
+        {",total", false, {}, ""},
+        {"total,,annular", false, {}, ""},
+        {"Total", false, {}, "Total"},
+        {"tot", false, {}, "tot"},
+        {"total ", false, {}, "total "},
+        {"annular,hybrid,total", false, {}, "hybrid"},
+        {"partial/total", false, {}, "partial/total"},
+    };
+    for (const list_case& c : cases) {
+        const table::kinds_reading got = table::read_eclipse_kinds(c.list);
+        EXPECT_EQ(got.read, c.read) << c.list;
+        EXPECT_EQ(got.kinds, c.kinds) << c.list;
+        EXPECT_EQ(got.item, c.item) << c.list;
+    }
+    EXPECT_EQ(table::unknown_kind_text("'hybrid'"),
+              "unknown eclipse kind 'hybrid' (the kinds are total, annular, partial, penumbral, possible)");
+}
+
+struct class_case {
+    eclipse_class c;
+    eclipse_kinds named;  // exactly the kinds that keep it
+};
+
+TEST(EclipseKinds, ClassesKeptByEachKind)
+{
+    const class_case cases[] = {
+        {eclipse_class::none, {}},
+        {eclipse_class::possible, set_of({eclipse_kind::possible})},
+        {eclipse_class::penumbral, set_of({eclipse_kind::penumbral})},
+        {eclipse_class::penumbral_partial, set_of({eclipse_kind::penumbral, eclipse_kind::partial})},
+        {eclipse_class::partial, set_of({eclipse_kind::partial})},
+        {eclipse_class::partial_total, set_of({eclipse_kind::partial, eclipse_kind::total})},
+        {eclipse_class::total, set_of({eclipse_kind::total})},
+        {eclipse_class::partial_annular, set_of({eclipse_kind::partial, eclipse_kind::annular})},
+        {eclipse_class::annular, set_of({eclipse_kind::annular})},
+        {eclipse_class::annular_total, set_of({eclipse_kind::annular, eclipse_kind::total})},
+    };
+    const eclipse_kind kinds[] = {eclipse_kind::total, eclipse_kind::annular, eclipse_kind::partial,
+                                  eclipse_kind::penumbral, eclipse_kind::possible};
+    for (const class_case& c : cases) {
+        for (eclipse_kind k : kinds) {
+            const bool named = (c.named.bits & kinds_of(k).bits) != 0;
+            EXPECT_EQ(table::class_is_of(kinds_of(k), c.c), named)
+                << ephemeris::eclipse_text(c.c) << " kind " << static_cast<int>(k);
+        }
+        EXPECT_EQ(table::class_is_of(table::every_eclipse_kind, c.c), c.c != eclipse_class::none)
+            << ephemeris::eclipse_text(c.c);
+        EXPECT_FALSE(table::class_is_of({}, c.c));
+    }
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+// Days of the proleptic Gregorian calendar from 1970-01-01, both ways.
+#include "gregorian_days.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+
+namespace {
+
+struct day_case {
+    std::int64_t year;
+    std::int32_t month;
+    std::int32_t day;
+    std::int64_t number;
+};
+
+TEST(GregorianDays, PublishedDays)
+{
+    const day_case cases[] = {
+        {1970, 1, 1, 0},
+        {1969, 12, 31, -1},
+        {2000, 3, 1, 11017},
+        {2000, 2, 29, 11016},
+        {-4713, 11, 24, -2440588},  // Julian Day 0 began at its noon
+        {1582, 10, 15, -141427},    // the first Gregorian day, Julian Day 2299160.5
+        {1, 1, 1, -719162},
+        {9999, 12, 31, 2932896},
+        {50000, 1, 1, 17542597},  // 2000 + 120 eras of 400 years,
+        {-50000, 1, 1, -18981653}, // 2000 - 130 eras,
+    };
+    for (const day_case& c : cases) {
+        EXPECT_EQ(table::gregorian_day_number(c.year, c.month, c.day), c.number) << c.year << "-" << c.month;
+        const table::gregorian_date date = table::gregorian_date_of_day(c.number);
+        EXPECT_EQ(date.year, c.year) << c.number;
+        EXPECT_EQ(date.month, c.month) << c.number;
+        EXPECT_EQ(date.day, c.day) << c.number;
+    }
+}
+
+// Every day of four centuries, with the leap days of 2000 and 2400 and
+// without those of 2100, 2200 and 2300, follows the one before.
+TEST(GregorianDays, ConsecutiveOverAnEra)
+{
+    table::gregorian_date previous = table::gregorian_date_of_day(table::gregorian_day_number(1999, 12, 31));
+    int leap_days = 0;
+    for (std::int64_t n = table::gregorian_day_number(2000, 1, 1); n < table::gregorian_day_number(2400, 1, 1); ++n) {
+        const table::gregorian_date date = table::gregorian_date_of_day(n);
+        const bool next_day = date.year == previous.year && date.month == previous.month && date.day == previous.day + 1;
+        const bool next_month = date.day == 1 && (date.month == previous.month + 1 ||
+                                                  (date.month == 1 && previous.month == 12 && date.year == previous.year + 1));
+        ASSERT_TRUE(next_day || next_month) << n;
+        ASSERT_EQ(table::gregorian_day_number(date.year, date.month, date.day), n);
+        leap_days += date.month == 2 && date.day == 29;
+        previous = date;
+    }
+    EXPECT_EQ(leap_days, 97);
+}
+
+} // namespace

@@ -1,0 +1,93 @@
+// Calendar files: their instants, folded lines, and one whole event.
+#include "icalendar.hpp"
+#include "phase_row.hpp"
+
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+struct time_case {
+    double julian_day;
+    const char* text;
+};
+
+TEST(CalendarFileTime, GregorianUtcToTheNearestSecond)
+{
+    const double second = 1.0 / 86400.0;
+    const time_case cases[] = {
+        {2440587.5, "19700101T000000Z"},
+        {2451545.0, "20000101T120000Z"},
+        {2440587.5 + 0.49 * second, "19700101T000000Z"},
+        {2440587.5 + 0.51 * second, "19700101T000001Z"},
+        {2440587.5 - 0.51 * second, "19691231T235959Z"},
+        {2299160.5, "15821015T000000Z"},  // the first Gregorian day
+        {2299159.5, "15821014T000000Z"},  // the day before, Gregorian (4 October Julian)
+        {1721425.5, "00010101T000000Z"},
+        {5373484.5 - second, "99991231T235959Z"},
+        {2451545.5 - 0.4 * second, "20000102T000000Z"},  // rounds into the next day
+    };
+    for (const time_case& c : cases) {
+        EXPECT_EQ(table::calendar_file_time(c.julian_day), c.text) << c.julian_day;
+    }
+}
+
+struct fold_case {
+    std::string line;
+    std::string folded;
+};
+
+TEST(CalendarFileLines, FoldedAtSeventyFiveOctets)
+{
+    const std::string a75(75, 'a');
+    const std::string b74(74, 'b');
+    const std::string e_acute = "\xC3\xA9";
+    const fold_case cases[] = {
+        {"", "\r\n"},
+        {a75, a75 + "\r\n"},
+        {a75 + "x", a75 + "\r\n x\r\n"},
+        {a75 + b74 + "c", a75 + "\r\n " + b74 + "\r\n c\r\n"},
+        // A character of two octets is not cut: it goes whole to the next line.
+        {std::string(74, 'a') + e_acute + "z", std::string(74, 'a') + "\r\n " + e_acute + "z\r\n"},
+        {std::string(73, 'a') + e_acute + "z", std::string(73, 'a') + e_acute + "\r\n z\r\n"},
+    };
+    for (const fold_case& c : cases) {
+        std::string text;
+        table::append_folded_line(text, c.line);
+        EXPECT_EQ(text, c.folded) << c.line.size();
+    }
+}
+
+// The total solar eclipse of 2 August 2027, as its event.
+TEST(CalendarFileEvents, OneEventWhole)
+{
+    const std::int32_t goldstine = 37446;
+    const table::phase_row row =
+        table::make_phase_row(goldstine, ephemeris::phase_index::new_moon, table::time_frame{});
+    ASSERT_EQ(row.eclipse, ephemeris::eclipse_class::total);
+    std::string text;
+    table::append_calendar_event(text, row, 1778328000);
+    EXPECT_EQ(text,
+              "BEGIN:VEVENT\r\n"
+              "UID:goldstine-" + std::to_string(goldstine) + "-new@lunation-table\r\n"
+              "DTSTAMP:20260509T120000Z\r\n"
+              "DTSTART:" + table::calendar_file_time(row.julian_day) + "\r\n"
+              "SUMMARY:New Moon\\, total solar eclipse\r\n"
+              "DESCRIPTION:Goldstine lunation 37446\\, Islamic 17379\\, Brown 1294\\, Dynamic\r\n"
+              " al 341\\; Hijri month Rabi I 1449\r\n"
+              "TRANSP:TRANSPARENT\r\n"
+              "END:VEVENT\r\n");
+    EXPECT_EQ(table::calendar_file_time(row.julian_day).substr(0, 13), "20270802T1007");
+}
+
+TEST(CalendarFileEvents, HeadAndTail)
+{
+    EXPECT_EQ(table::calendar_head("1.0"),
+              "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//lunation//lunation-table 1.0//EN\r\n"
+              "CALSCALE:GREGORIAN\r\n");
+    EXPECT_EQ(table::calendar_tail(), "END:VCALENDAR\r\n");
+}
+
+} // namespace

@@ -1,0 +1,269 @@
+// The first days of lunar months: the Umm al-Qura calendar against the
+// official month starts of 1423 to 1445 AH, its eras, and the chains of the
+// visibility rules.
+#include "ephemeris/ephemeris.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ephemeris::month_start;
+using ephemeris::month_status;
+
+// The Julian Day Number of a Gregorian date: the one call into the calendar.
+std::int64_t gregorian_day_number(int year, int month, int day)
+{
+    const auto jd = ephemeris::calendar_to_jd(year, month, day, ephemeris::calendar_option::gregorian);
+    return static_cast<std::int64_t>(std::floor(jd.value() + 0.5));
+}
+
+// The New Moon of 1 Muharram 1423 AH, and the lunations of a Hijri month
+// counted from it.
+constexpr std::int32_t muharram_1423 = ephemeris::umm_al_qura_conjunction_era;
+std::int32_t lunation_of(int hijri_year, int hijri_month)
+{
+    return muharram_1423 + (hijri_year - 1423) * 12 + (hijri_month - 1);
+}
+
+struct official_start {
+    int year, month;
+    std::int64_t first_day;
+};
+
+std::vector<official_start> read_official(std::ifstream& in)
+{
+    std::vector<official_start> rows;
+    std::string line;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#' || line[0] == 'h') {
+            continue;
+        }
+        std::istringstream fields(line);
+        official_start row{};
+        fields >> row.year >> row.month >> row.first_day;
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+// Every official month of 1423 to 1445 AH, chained from 1 Muharram 1423:
+// the same day 1, or uncertain with the official day as its other start;
+// at most 6% uncertain.
+TEST(UmmAlQura, OfficialMonthStarts1423To1445)
+{
+    const std::string path = std::string(REFERENCE_DATA_DIR) + "/umm-al-qura-1423-1445.tsv";
+    std::ifstream in(path);
+    if (!in) {
+        GTEST_SKIP() << "needs " << path;
+    }
+    const auto official = read_official(in);
+    ASSERT_EQ(official.size(), 276u);
+    const auto rule = ephemeris::umm_al_qura_rule();
+    month_start m = ephemeris::first_month(rule, lunation_of(official[0].year, official[0].month));
+    int agree = 0;
+    int uncertain = 0;
+    int other_official = 0;
+    std::string wrong;
+    for (const auto& row : official) {
+        ASSERT_EQ(m.lunation, lunation_of(row.year, row.month));
+        ASSERT_EQ(m.status, month_status::found);
+        agree += m.first_day == row.first_day;
+        uncertain += m.uncertain;
+        const bool flagged = m.uncertain && m.has_other && m.other_first_day == row.first_day;
+        other_official += m.first_day != row.first_day && flagged;
+        if (m.first_day != row.first_day && !flagged) {
+            wrong += " " + std::to_string(row.year) + "-" + std::to_string(row.month);
+        }
+        m = ephemeris::next_month(rule, m);
+    }
+    const std::string counts = std::to_string(agree) + " of 276 agree, " + std::to_string(uncertain) +
+                               " uncertain, " + std::to_string(other_official) + " with the official day as the other";
+    EXPECT_TRUE(wrong.empty()) << counts << "; wrong and not flagged:" << wrong;
+    EXPECT_LE(uncertain, 16) << counts;
+}
+
+// Ramadan 1445 began on 11 March 2024 and Ramadan 1446, beyond the table, on
+// 1 March 2025 (its New Moon at 0h45m UT on 28 February, the 29th day of
+// Sha'ban).
+TEST(UmmAlQura, Ramadan1445And1446)
+{
+    const auto rule = ephemeris::umm_al_qura_rule();
+    const struct {
+        int year;
+        std::int64_t first_day;
+    } cases[] = {
+        {1445, gregorian_day_number(2024, 3, 11)},
+        {1446, gregorian_day_number(2025, 3, 1)},
+    };
+    for (const auto& c : cases) {
+        const auto m = ephemeris::first_month(rule, lunation_of(c.year, 9));
+        ASSERT_EQ(m.status, month_status::found) << c.year;
+        EXPECT_EQ(m.first_day, c.first_day) << c.year;
+        EXPECT_EQ(m.evening, c.first_day - 1) << c.year;
+        EXPECT_FALSE(m.has_criterion_value);
+    }
+}
+
+// The eras: before 1392 AH refused; to 1419 the day after the New Moon's UT
+// date (uncertain within 15 minutes of midnight); from 1420 the chain, whose
+// evening is the 29th day of the month before.
+TEST(UmmAlQura, Eras)
+{
+    const auto rule = ephemeris::umm_al_qura_rule();
+    const std::int32_t first = ephemeris::umm_al_qura_first_lunation;
+    EXPECT_EQ(ephemeris::first_month(rule, first - 1).status, month_status::before_era);
+    EXPECT_EQ(ephemeris::first_month(rule, INT32_MIN).status, month_status::before_era);
+    for (std::int32_t k : {first, first + 100, ephemeris::umm_al_qura_moonset_era - 1}) {
+        const auto m = ephemeris::first_month(rule, k);
+        ASSERT_EQ(m.status, month_status::found) << k;
+        const double ut = m.new_moon + 0.5;
+        EXPECT_EQ(m.first_day, static_cast<std::int64_t>(std::floor(ut)) + 1) << k;
+        const double minutes = (ut - std::floor(ut)) * 1440.0;
+        EXPECT_EQ(m.uncertain, minutes < 15.0 || minutes > 1425.0) << k;
+    }
+    // The month before the first of the era is refused from the chain too.
+    const auto before = ephemeris::next_month(rule, month_start{month_status::found, first - 2, 0.0, 0, {}, false,
+                                                                0.0, false, 0, false, 0, 0});
+    EXPECT_EQ(before.status, month_status::before_era);
+    for (std::int32_t k : {ephemeris::umm_al_qura_moonset_era, muharram_1423 - 1, muharram_1423 + 5}) {
+        const auto previous = ephemeris::first_month(rule, k - 1);
+        const auto m = ephemeris::next_month(rule, previous);
+        EXPECT_EQ(m.evening, previous.first_day + 28) << k;
+        EXPECT_TRUE(m.first_day == m.evening + 1 || m.first_day == m.evening + 2) << k;
+    }
+}
+
+// A chain gives the same months from any start: first_month, which starts
+// twelve lunations (or an era) before, agrees with the chain run on; every
+// month has 29 or 30 days; the evening decides by the rule's own criterion.
+TEST(MonthChain, SameFromAnyStartAndMonthsOf29Or30Days)
+{
+    const struct {
+        const char* name;
+        ephemeris::month_rule_choice rule;
+        std::int32_t first;
+    } rules[] = {
+        {"umm al-qura", ephemeris::umm_al_qura_rule(), 100},
+        {"yallop at Mecca", ephemeris::visibility_rule(ephemeris::mecca, ephemeris::visibility_criterion::yallop), 100},
+        {"odeh at Los Angeles",
+         ephemeris::visibility_rule({34.05, -118.25, 100.0}, ephemeris::visibility_criterion::odeh), 100},
+        {"yallop at Reykjavik",
+         ephemeris::visibility_rule({64.15, -21.94, 0.0}, ephemeris::visibility_criterion::yallop), 100},
+        {"babylon in -567", ephemeris::babylon_rule(), -31595},
+    };
+    for (const auto& r : rules) {
+        month_start m = ephemeris::first_month(r.rule, r.first);
+        int uncertain = 0;
+        for (int i = 0; i < 60; ++i) {
+            const month_start next = ephemeris::next_month(r.rule, m);
+            ASSERT_EQ(next.status, month_status::found) << r.name;
+            const std::int64_t length = next.first_day - m.first_day;
+            EXPECT_TRUE(length == 29 || length == 30) << r.name << " " << next.lunation;
+            EXPECT_EQ(next.evening, m.first_day + 28) << r.name;
+            uncertain += next.uncertain;
+            if (next.uncertain) {
+                EXPECT_TRUE(next.has_other);
+                EXPECT_EQ(std::abs(next.other_first_day - next.first_day), 1) << r.name;
+            }
+            if (r.rule.rule != ephemeris::month_rule::umm_al_qura) {
+                ASSERT_TRUE(next.has_criterion_value || !next.crescent.possible);
+                const bool seen = next.first_day == next.evening + 1;
+                const auto& c = next.crescent;
+                switch (r.rule.criterion) {
+                case ephemeris::visibility_criterion::yallop:
+                    EXPECT_EQ(seen, c.possible && c.q > -0.014) << r.name << " " << next.lunation;
+                    break;
+                case ephemeris::visibility_criterion::odeh:
+                    EXPECT_EQ(seen, c.possible && c.v >= 5.65) << r.name << " " << next.lunation;
+                    break;
+                case ephemeris::visibility_criterion::schoch:
+                    EXPECT_EQ(seen, c.possible && c.schoch >= 0.0) << r.name << " " << next.lunation;
+                    break;
+                }
+            }
+            if (i % 20 == 19) {
+                const month_start fresh = ephemeris::first_month(r.rule, next.lunation);
+                EXPECT_EQ(fresh.first_day, next.first_day) << r.name << " " << next.lunation;
+                EXPECT_EQ(fresh.uncertain, next.uncertain) << r.name << " " << next.lunation;
+            }
+            m = next;
+        }
+        EXPECT_LE(uncertain, 8) << r.name;
+    }
+}
+
+// A month after an uncertain one is judged from both of its possible days 1:
+// when the other day leads elsewhere, the month is uncertain with that day
+// as its other start. Here each month of 1430 AH is taken as if its day 1
+// could also have been a day later.
+TEST(MonthChain, AnUncertainMonthCarriesItsOtherStartOn)
+{
+    const auto rule = ephemeris::umm_al_qura_rule();
+    month_start m = ephemeris::first_month(rule, lunation_of(1430, 1));
+    int differing = 0;
+    for (int i = 0; i < 12; ++i) {
+        month_start doubtful = m;
+        doubtful.uncertain = true;
+        doubtful.has_other = true;
+        doubtful.other_first_day = m.first_day + 1;
+        month_start shifted = m;
+        shifted.first_day = m.first_day + 1;
+        const month_start own = ephemeris::next_month(rule, m);
+        const month_start from_other = ephemeris::next_month(rule, shifted);
+        const month_start both = ephemeris::next_month(rule, doubtful);
+        EXPECT_EQ(both.first_day, own.first_day);
+        if (from_other.first_day != own.first_day) {
+            ++differing;
+            EXPECT_TRUE(both.uncertain && both.has_other) << both.lunation;
+            EXPECT_EQ(both.other_first_day, from_other.first_day) << both.lunation;
+        } else {
+            EXPECT_EQ(both.uncertain, own.uncertain) << both.lunation;
+        }
+        m = own;
+    }
+    EXPECT_GT(differing, 0);
+}
+
+// Where the Sun does not set, no crescent is seen and the month has 30
+// days; the chain goes on. The greatest lunation has no month after it.
+TEST(MonthChain, NoSunsetAndTheLastLunation)
+{
+    const auto rule = ephemeris::visibility_rule({78.2, 15.6, 0.0}, ephemeris::visibility_criterion::yallop);
+    // Summer 2024 at 78 N: the months after lunations 302 and 303 are decided
+    // in July and August, in the midnight sun.
+    month_start m = ephemeris::first_month(rule, 302);
+    for (int i = 0; i < 2; ++i) {
+        const month_start next = ephemeris::next_month(rule, m);
+        ASSERT_EQ(next.status, month_status::found);
+        EXPECT_FALSE(next.crescent.settings.sunset.found) << next.lunation;
+        EXPECT_EQ(next.first_day, m.first_day + 30);
+        EXPECT_FALSE(next.uncertain);
+        m = next;
+    }
+    month_start last = m;
+    last.lunation = INT32_MAX;
+    EXPECT_EQ(ephemeris::next_month(rule, last).status, month_status::not_settled);
+}
+
+// The last New Moon at or before an instant: at the instant itself, just
+// before it (the one before), and a day after.
+TEST(NewMoonBefore, AtJustBeforeAndAfter)
+{
+    const auto p = ephemeris::find_phase(299, ephemeris::phase_index::new_moon);
+    const auto at = ephemeris::new_moon_before(p.julian_day);
+    EXPECT_TRUE(at.found);
+    EXPECT_EQ(at.lunation, 299);
+    EXPECT_EQ(at.julian_day, p.julian_day);
+    EXPECT_EQ(ephemeris::new_moon_before(p.julian_day - 1e-4).lunation, 298);
+    EXPECT_EQ(ephemeris::new_moon_before(p.julian_day + 1.0).lunation, 299);
+    EXPECT_FALSE(ephemeris::new_moon_before(1e12).found);
+}
+
+} // namespace
