@@ -1,6 +1,8 @@
 #include "options.hpp"
 
+#include "command_line.hpp"
 #include "iso_date.hpp"
+#include "typed_text.hpp"
 
 #include "ephemeris/calendar.hpp"
 
@@ -41,6 +43,10 @@ const char* const usage_text =
     "  -h, --help            show this help and exit\n"
     "  --version             show the version and exit\n"
     "\n"
+    "Long options may be shortened to any unambiguous beginning (--lun for\n"
+    "--lunation); a value follows as the next argument or after '='; -- ends the\n"
+    "options.\n"
+    "\n"
     "DATE is YYYY-MM-DD with astronomical years of at least four digits: 0000 is\n"
     "1 BC, -0043 is 44 BC. Years from -50000 to 50000 are accepted.\n"
     "\n"
@@ -61,29 +67,7 @@ constexpr std::uint64_t most_lunations = std::uint64_t{1} << 32;  // every 32-bi
 constexpr std::int32_t largest_offset = 23 * 60 + 59;             // minutes
 constexpr std::int32_t babylon_offset = 3 * 60;                   // minutes
 
-// Options as they were typed, before they are checked against one another.
-struct typed_options {
-    const char* date = nullptr;
-    const char* year = nullptr;
-    const char* from = nullptr;
-    const char* to = nullptr;
-    const char* lunation = nullptr;
-    const char* count = nullptr;
-    const char* phase = nullptr;
-    const char* calendar = nullptr;
-    const char* offset = nullptr;
-    const char* format = nullptr;
-    bool babylon = false;
-    bool eclipses = false;
-};
-
-std::string quoted(std::string_view text)
-{
-    std::string result(1, '\'');
-    result.append(text);
-    result.push_back('\'');
-    return result;
-}
+using id = option_id;
 
 // Reads a whole number: an optional sign and at least one digit, nothing
 // else. False when it is malformed or does not fit in 64 bits.
@@ -118,88 +102,6 @@ bool read_lunation(std::string_view text, std::int32_t& g)
     return true;
 }
 
-// Takes an option that has no argument: --help, -h, --version, --babylon
-// or --eclipses; false with an error when it is given one or is repeated.
-bool take_flag(const std::string& name, const char* inline_value, typed_options& typed, std::string& error,
-               request_kind& asked)
-{
-    if (inline_value != nullptr) {
-        error = "option " + name + " takes no argument";
-        return false;
-    }
-    if (name == "--babylon" || name == "--eclipses") {
-        bool& flag = name == "--babylon" ? typed.babylon : typed.eclipses;
-        if (flag) {
-            error = "option " + name + " given twice";
-            return false;
-        }
-        flag = true;
-    } else if (asked == request_kind::table) {
-        asked = name == "--version" ? request_kind::version : request_kind::help;
-    }
-    return true;
-}
-
-// The field of an option that takes an argument; null for any other name.
-const char* typed_options::*field_of(std::string_view name)
-{
-    struct slot {
-        std::string_view name;
-        const char* typed_options::*field;
-    };
-    static constexpr slot slots[] = {
-        {"--date", &typed_options::date},         {"--year", &typed_options::year},
-        {"--from", &typed_options::from},         {"--to", &typed_options::to},
-        {"--lunation", &typed_options::lunation}, {"--count", &typed_options::count},
-        {"--phase", &typed_options::phase},       {"--calendar", &typed_options::calendar},
-        {"--offset", &typed_options::offset},     {"--format", &typed_options::format},
-    };
-    for (const slot& s : slots) {
-        if (name == s.name) {
-            return s.field;
-        }
-    }
-    return nullptr;
-}
-
-// Takes the option at argv[i] (and its argument); false with an error when
-// it is unknown, repeated or lacks its argument.
-bool take_option(int argc, const char* const* argv, int& i, typed_options& typed, std::string& error,
-                 request_kind& asked)
-{
-    std::string_view word = argv[i];
-    const char* value = nullptr;
-    std::string name(word);
-    if (const auto equals = word.find('='); word.starts_with("--") && equals != std::string_view::npos) {
-        name = std::string(word.substr(0, equals));
-        value = argv[i] + equals + 1;
-    }
-    if (name == "--help" || name == "-h" || name == "--version" || name == "--babylon" || name == "--eclipses") {
-        return take_flag(name, value, typed, error, asked);
-    }
-    const auto field = field_of(name);
-    if (field == nullptr) {
-        error = word.starts_with("-") ? "unknown option: " + std::string(word)
-                                      : "unexpected argument: " + quoted(word);
-        return false;
-    }
-    if (value == nullptr) {
-        // The next argument is the value, whatever it begins with: a date or
-        // a year may begin with a minus sign.
-        if (i + 1 >= argc) {
-            error = "option " + name + " needs an argument";
-            return false;
-        }
-        value = argv[++i];
-    }
-    if (typed.*field != nullptr) {
-        error = "option " + name + " given twice";
-        return false;
-    }
-    typed.*field = value;
-    return true;
-}
-
 // Finds typed among words; false with an error naming what was expected.
 bool choose_word(const char* typed, std::string_view what, std::string_view expected,
                  std::initializer_list<std::string_view> words, std::size_t& chosen, std::string& error)
@@ -219,20 +121,20 @@ bool choose_word(const char* typed, std::string_view what, std::string_view expe
 // Checks --babylon, --calendar and --offset and fills the frame.
 bool make_frame(const typed_options& typed, time_frame& frame, std::string& error)
 {
-    if (typed.babylon && typed.offset != nullptr) {
+    if (typed.has(id::babylon) && typed.has(id::offset)) {
         error = "--babylon sets the offset (+03:00): it does not go with --offset";
         return false;
     }
-    if (typed.babylon && typed.calendar != nullptr) {
+    if (typed.has(id::babylon) && typed.has(id::calendar)) {
         error = "--babylon sets the calendar (Julian): it does not go with --calendar";
         return false;
     }
-    if (typed.babylon) {
+    if (typed.has(id::babylon)) {
         frame = time_frame{babylon_offset, ephemeris::calendar_option::julian, true};
     }
     std::size_t n = 0;
-    if (typed.calendar != nullptr) {
-        if (!choose_word(typed.calendar, "calendar", "auto, julian or gregorian", {"auto", "julian", "gregorian"}, n,
+    if (typed.has(id::calendar)) {
+        if (!choose_word(typed.value(id::calendar), "calendar", "auto, julian or gregorian", {"auto", "julian", "gregorian"}, n,
                          error)) {
             return false;
         }
@@ -242,9 +144,9 @@ bool make_frame(const typed_options& typed, time_frame& frame, std::string& erro
         frame.option = options[n];
     }
     std::int32_t minutes = 0;
-    if (typed.offset != nullptr) {
-        if (!read_iso_offset(typed.offset, minutes) || minutes > largest_offset || minutes < -largest_offset) {
-            error = "not an offset: " + quoted(typed.offset) + " (expected +HH:MM or -HH:MM, at most 23:59)";
+    if (typed.has(id::offset)) {
+        if (!read_iso_offset(typed.value(id::offset), minutes) || minutes > largest_offset || minutes < -largest_offset) {
+            error = "not an offset: " + quoted(typed.value(id::offset)) + " (expected +HH:MM or -HH:MM, at most 23:59)";
             return false;
         }
         frame.offset_minutes = minutes;
@@ -257,16 +159,16 @@ bool choose_format_and_phases(const typed_options& typed, table_format& format, 
                               std::string& error)
 {
     std::size_t n = 0;
-    if (typed.format != nullptr) {
-        if (!choose_word(typed.format, "format", "text, csv or json", {"text", "csv", "json"}, n, error)) {
+    if (typed.has(id::format)) {
+        if (!choose_word(typed.value(id::format), "format", "text, csv or json", {"text", "csv", "json"}, n, error)) {
             return false;
         }
         constexpr table_format formats[] = {table_format::text, table_format::csv, table_format::json};
         format = formats[n];
     }
     phases = phase_choice::both;
-    if (typed.phase != nullptr) {
-        if (!choose_word(typed.phase, "phase", "new, full or both", {"new", "full", "both"}, n, error)) {
+    if (typed.has(id::phase)) {
+        if (!choose_word(typed.value(id::phase), "phase", "new, full or both", {"new", "full", "both"}, n, error)) {
             return false;
         }
         constexpr phase_choice choices[] = {phase_choice::new_moon, phase_choice::full_moon, phase_choice::both};
@@ -315,7 +217,7 @@ bool read_lunation_run(std::string_view text, lunation_run& run, bool& single, s
 // Reads --count, which goes only with a run from one lunation.
 bool read_count(const typed_options& typed, bool single, std::uint64_t& count, std::string& error)
 {
-    if (typed.count == nullptr) {
+    if (!typed.has(id::count)) {
         return true;
     }
     if (!single) {
@@ -323,8 +225,8 @@ bool read_count(const typed_options& typed, bool single, std::uint64_t& count, s
         return false;
     }
     std::int64_t n = 0;
-    if (!read_whole_number(typed.count, n) || n < 1 || static_cast<std::uint64_t>(n) > most_lunations) {
-        error = "not a count: " + quoted(typed.count) + " (expected a whole number from 1 to 4294967296)";
+    if (!read_whole_number(typed.value(id::count), n) || n < 1 || static_cast<std::uint64_t>(n) > most_lunations) {
+        error = "not a count: " + quoted(typed.value(id::count)) + " (expected a whole number from 1 to 4294967296)";
         return false;
     }
     count = static_cast<std::uint64_t>(n);
@@ -357,18 +259,18 @@ bool read_year_span(const char* text, const time_frame& frame, day_span& span, s
 // the last.
 bool read_date_span(const typed_options& typed, const time_frame& frame, day_span& span, std::string& error)
 {
-    if (typed.from == nullptr || typed.to == nullptr) {
-        error = typed.from == nullptr ? "--to needs --from" : "--from needs --to";
+    if (!typed.has(id::from) || !typed.has(id::to)) {
+        error = !typed.has(id::from) ? "--to needs --from" : "--from needs --to";
         return false;
     }
     typed_date from{};
     typed_date to{};
-    if (!read_date_option(typed.from, "--from", false, frame, from, span.start, error) ||
-        !read_date_option(typed.to, "--to", false, frame, to, span.end, error)) {
+    if (!read_date_option(typed.value(id::from), "--from", false, frame, from, span.start, error) ||
+        !read_date_option(typed.value(id::to), "--to", false, frame, to, span.end, error)) {
         return false;
     }
     if (span.end < span.start) {
-        error = "--to is before --from: " + std::string(typed.to) + " < " + std::string(typed.from);
+        error = "--to is before --from: " + std::string(typed.value(id::to)) + " < " + std::string(typed.value(id::from));
         return false;
     }
     span.end += 1.0;  // up to the end of the last day
@@ -381,8 +283,8 @@ bool read_date_span(const typed_options& typed, const time_frame& frame, day_spa
 // Checks that exactly one kind of selection is asked for.
 bool one_kind(const typed_options& typed, std::string& error)
 {
-    const int kinds = (typed.date != nullptr) + (typed.year != nullptr) +
-                      (typed.from != nullptr || typed.to != nullptr) + (typed.lunation != nullptr);
+    const int kinds = (typed.has(id::date)) + (typed.has(id::year)) +
+                      (typed.has(id::from) || typed.has(id::to)) + (typed.has(id::lunation));
     if (kinds == 0) {
         error = "nothing to list: give --date, --year, --from and --to, or --lunation";
         return false;
@@ -403,28 +305,28 @@ bool make_selection(const typed_options& typed, const time_frame& frame, phase_c
         return false;
     }
     lunation_run run{0, 1};
-    bool single = typed.date != nullptr;
-    if (typed.lunation != nullptr && !read_lunation_run(typed.lunation, run, single, error)) {
+    bool single = typed.has(id::date);
+    if (typed.has(id::lunation) && !read_lunation_run(typed.value(id::lunation), run, single, error)) {
         return false;
     }
     if (!read_count(typed, single, run.count, error)) {
         return false;
     }
-    if (typed.lunation != nullptr) {
+    if (typed.has(id::lunation)) {
         chosen = run_selection(run, phases);
         return true;
     }
-    if (typed.date != nullptr) {
+    if (typed.has(id::date)) {
         typed_date date{};
         double instant = 0.0;
-        if (!read_date_option(typed.date, "--date", true, frame, date, instant, error)) {
+        if (!read_date_option(typed.value(id::date), "--date", true, frame, date, instant, error)) {
             return false;
         }
         chosen = date_selection(instant, run.count, phases);
         return true;
     }
     day_span span{};
-    const bool read = typed.year != nullptr ? read_year_span(typed.year, frame, span, error)
+    const bool read = typed.has(id::year) ? read_year_span(typed.value(id::year), frame, span, error)
                                             : read_date_span(typed, frame, span, error);
     if (read) {
         chosen = span_selection(span, phases);
@@ -437,14 +339,15 @@ bool make_selection(const typed_options& typed, const time_frame& frame, phase_c
 request_kind parse_arguments(int argc, const char* const* argv, table_request& request, std::string& error)
 {
     typed_options typed;
-    request_kind asked = request_kind::table;
-    for (int i = 1; i < argc; ++i) {
-        if (!take_option(argc, argv, i, typed, error, asked)) {
-            return request_kind::usage_error;
-        }
-    }
-    if (asked != request_kind::table) {
-        return asked;
+    switch (scan_command_line(argc, argv, typed, error)) {
+    case scan_result::refused:
+        return request_kind::usage_error;
+    case scan_result::help:
+        return request_kind::help;
+    case scan_result::version:
+        return request_kind::version;
+    case scan_result::options:
+        break;
     }
     request = table_request{};
     phase_choice phases = phase_choice::both;
@@ -453,7 +356,7 @@ request_kind parse_arguments(int argc, const char* const* argv, table_request& r
         !make_selection(typed, request.frame, phases, request.chosen, error)) {
         return request_kind::usage_error;
     }
-    request.chosen.eclipses_only = typed.eclipses;
+    request.chosen.eclipses_only = typed.has(id::eclipses);
     return request_kind::table;
 }
 

@@ -356,9 +356,61 @@ INSTANTIATE_TEST_SUITE_P(
         refusal_case{"--year", "option --year needs an argument"},
         refusal_case{"--babylon=yes --year 1", "option --babylon takes no argument"},
         refusal_case{"--year 1 --eclipses --eclipses", "option --eclipses given twice"},
-        refusal_case{"--years 2000", "unknown option: --years"},
-        refusal_case{"-y 2000", "unknown option: -y"},
-        refusal_case{"2000", "unexpected argument: '2000'"}));
+        refusal_case{"--years 2000", "unknown option: '--years' (did you mean '--year'?)"},
+        refusal_case{"--lunatoin=5", "unknown option: '--lunatoin=5' (did you mean '--lunation'?)"},
+        refusal_case{"-y 2000", "unknown option: '-y' (did you mean '--year'?)"},
+        refusal_case{"-year 2000", "unknown option: '-y' (did you mean '--year'?)"},
+        refusal_case{"--quarter", "unknown option: '--quarter'"},
+        refusal_case{"-hx", "unknown option: '-x'"},
+        refusal_case{"--f 2000", "ambiguous option: '--f' (could be --from, --format)"},
+        refusal_case{"--c=2 --year 1", "ambiguous option: '--c' (could be --count, --calendar)"},
+        refusal_case{"--year 2000 --ye 2001", "option --year given twice"},
+        refusal_case{"--ye", "option --year needs an argument"},
+        refusal_case{"--bab=1 --year 1", "option --babylon takes no argument"},
+        refusal_case{"2000", "unexpected argument: '2000'"},
+        refusal_case{"--year 2000 -- --phase", "unexpected argument: '--phase'"}));
+
+// What a refusal quotes of a typed value stays short and on one line.
+TEST(Refusals, QuoteAtMostFortyBytesWithControlsEscaped)
+{
+    const std::string huge(131000, '9');
+    const std::string quoted_part = "'" + huge.substr(0, 40) + "'...";
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        {{"--year", huge}, "not a year: " + quoted_part + " (expected a whole number, 0 for 1 BC)"},
+        {{"--" + huge}, "unknown option: '--" + huge.substr(0, 38) + "'..."},
+        {{huge}, "unexpected argument: " + quoted_part},
+        {{"--year", "20\n00"}, "not a year: '20\\n00' (expected a whole number, 0 for 1 BC)"},
+        {{"--year", "1", "--phase", "new\x1b[2J"}, "not a phase: 'new\\x1b[2J' (expected new, full or both)"},
+        {{"--ye\tar", "1"}, "unknown option: '--ye\\tar' (did you mean '--year'?)"},
+    };
+    for (const auto& c : cases) {
+        const program_result result = run_table(c.arguments);
+        EXPECT_EQ(result.output, "");
+        EXPECT_EQ(result.diagnostics, "lunation-table: " + c.message + "\n" + std::string(hint));
+        EXPECT_EQ(result.status, 2);
+    }
+}
+
+// Options as GNU tools read them: any unambiguous beginning of a name, a
+// value after "=" or as the next argument, and "--" ending the options.
+TEST(CommandLine, PrefixesAndTheEndOfOptions)
+{
+    const std::string whole = run_table(split_arguments("--lunation 37105 --count 2 --format csv")).output;
+    ASSERT_FALSE(whole.empty());
+    for (std::string_view arguments : {"--lun 37105 --co 2 --fo csv", "--l=37105 --cou=2 --form=csv",
+                                       "--lunation 37105 --count 2 --format csv --", "--lu=37105 --co 2 --fo=csv"}) {
+        const program_result result = run_table(split_arguments(arguments));
+        EXPECT_EQ(result.output, whole) << arguments;
+        EXPECT_EQ(result.status, 0) << arguments << "\n" << result.diagnostics;
+    }
+    // The help wins however it is abbreviated.
+    const std::string help = run_table({"--help"}).output;
+    EXPECT_EQ(run_table({"--he"}).output, help);
+    EXPECT_EQ(run_table({"--year", "0", "--h"}).output, help);
+}
 
 TEST(Information, HelpAndVersionGoToStandardOutput)
 {
@@ -442,7 +494,7 @@ TEST(Output, DiagnosticsWaitForASlowErrorStream)
         use_slow_error_stream(*run);
     }
     const program_result usage = run_program(refused);
-    EXPECT_EQ(usage.diagnostics, "lunation-table: unknown option: --years\n" + std::string(hint));
+    EXPECT_EQ(usage.diagnostics, "lunation-table: unknown option: '--years' (did you mean '--year'?)\n" + std::string(hint));
     EXPECT_EQ(usage.status, 2);
     const program_result write = run_program(failed);
     EXPECT_EQ(write.diagnostics, "lunation-table: cannot write the table: No space left on device\n");
