@@ -23,6 +23,11 @@ enum class option_id : std::size_t {
     offset,
     babylon,
     format,
+    month_start,
+    at,
+    criterion,
+    hijri,
+    evening,
     help,
     version,
 };
@@ -44,6 +49,9 @@ constexpr option_spec option_specs[option_count] = {
     {"phase", option_argument::required},    {"eclipses", option_argument::none},
     {"calendar", option_argument::required}, {"offset", option_argument::required},
     {"babylon", option_argument::none},      {"format", option_argument::required},
+    {"month-start", option_argument::required}, {"at", option_argument::required},
+    {"criterion", option_argument::required}, {"hijri", option_argument::required},
+    {"evening", option_argument::required},
     {"help", option_argument::none},         {"version", option_argument::none},
 };
 

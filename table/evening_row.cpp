@@ -125,9 +125,10 @@ std::string preface(const evening_row& row, const time_frame& frame)
     if (frame.offset_minutes != 0) {
         append_offset(b, frame.offset_minutes);
     }
-    append_text(b, ". Arcs in degrees, W' in arcminutes; Yallop's zones A and B and\n");
+    append_text(b, ".\n");
     text.append(b.view());
-    text.append("Odeh's zone A are seen by the naked eye, Schoch's margin from 0.\n\n");
+    text.append("Arcs in degrees, W' in arcminutes. Seen by the naked eye: Yallop's zones A\n"
+                "and B, Odeh's zone A, Schoch's margin 0 or more.\n\n");
     return text;
 }
 

@@ -1,6 +1,8 @@
 // lunation-table: New and Full Moons by date, year, range or lunation, as
 // aligned text, CSV or JSON Lines.
+#include "evening_row.hpp"
 #include "formats.hpp"
+#include "month_formats.hpp"
 #include "options.hpp"
 #include "output.hpp"
 #include "selection.hpp"
@@ -81,9 +83,24 @@ int main(int argc, char** argv)
         break;
     }
 
-    table::table_layout layout = table::make_table_layout(request.format, request.frame, request.chosen);
     auto out = std::make_unique<table::output_stream>();
     out->descriptor = 1;
+    if (request.kind == table::table_kind::evening) {
+        put_evening(*out, request.format, request.frame,
+                    table::make_evening_row(request.where, request.evening, request.frame));
+        return status_of_writing(flush(*out));
+    }
+    if (request.kind == table::table_kind::months) {
+        const table::month_selection months{request.rule, request.chosen};
+        const table::month_layout layout = table::make_month_layout(request.format, request.frame, months);
+        put_month_header(*out, layout);
+        table::for_each_month(months, request.frame, [&](const table::month_row& row) {
+            put_month_row(*out, layout, row);
+            return out->error == 0;
+        });
+        return status_of_writing(flush(*out));
+    }
+    table::table_layout layout = table::make_table_layout(request.format, request.frame, request.chosen);
     put_header(*out, layout);
     // Once a write has failed, nothing more is computed.
     table::for_each_row(request.chosen, request.frame, [&](const table::phase_row& row) {

@@ -130,9 +130,9 @@ std::string rule_text(const ephemeris::month_rule_choice& rule)
         return std::string("Month starts by first visibility of the crescent at ") + place_text(rule.where) +
                ":\nday 1 follows the first evening from the New Moon on at which " +
                (rule.criterion == ephemeris::visibility_criterion::odeh
-                    ? "Odeh's V is 5.65 or more\n(zone A, seen by the naked eye)"
-                    : "Yallop's q is above -0.014\n(zones A and B, seen by the naked eye)") +
-               "; a month has at most 30 days.\n";
+                    ? "Odeh's V\nis 5.65 or more (zone A, seen by the naked eye)"
+                    : "Yallop's q\nis above -0.014 (zones A and B, seen by the naked eye)") +
+               "; a month has at most\n30 days.\n";
     case ephemeris::month_rule::babylon:
         return "Month starts at Babylon (32.55 N, 44.42 E) by Schoch's criterion: day 1\n"
                "follows the first evening at which the Moon's altitude above the Sun at\n"

@@ -2,6 +2,7 @@
 
 #include "command_line.hpp"
 #include "iso_date.hpp"
+#include "month_options.hpp"
 #include "typed_text.hpp"
 
 #include "ephemeris/calendar.hpp"
@@ -9,6 +10,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 namespace table {
@@ -221,7 +223,7 @@ bool read_count(const typed_options& typed, bool single, std::uint64_t& count, s
         return true;
     }
     if (!single) {
-        error = "--count goes with --date or a single --lunation";
+        error = "--count goes with --date, a single --lunation or --hijri YEAR-MM";
         return false;
     }
     std::int64_t n = 0;
@@ -284,13 +286,13 @@ bool read_date_span(const typed_options& typed, const time_frame& frame, day_spa
 bool one_kind(const typed_options& typed, std::string& error)
 {
     const int kinds = (typed.has(id::date)) + (typed.has(id::year)) +
-                      (typed.has(id::from) || typed.has(id::to)) + (typed.has(id::lunation));
+                      (typed.has(id::from) || typed.has(id::to)) + (typed.has(id::lunation)) + typed.has(id::hijri);
     if (kinds == 0) {
-        error = "nothing to list: give --date, --year, --from and --to, or --lunation";
+        error = "nothing to list: give --date, --year, --from and --to, --lunation, --hijri or --evening";
         return false;
     }
     if (kinds > 1) {
-        error = "give only one of --date, --year, --from and --to, and --lunation";
+        error = "give only one of --date, --year, --from and --to, --lunation and --hijri";
         return false;
     }
     return true;
@@ -309,10 +311,13 @@ bool make_selection(const typed_options& typed, const time_frame& frame, phase_c
     if (typed.has(id::lunation) && !read_lunation_run(typed.value(id::lunation), run, single, error)) {
         return false;
     }
+    if (typed.has(id::hijri) && !read_hijri_run(typed.value(id::hijri), run, single, error)) {
+        return false;
+    }
     if (!read_count(typed, single, run.count, error)) {
         return false;
     }
-    if (typed.has(id::lunation)) {
+    if (typed.has(id::lunation) || typed.has(id::hijri)) {
         chosen = run_selection(run, phases);
         return true;
     }
@@ -334,6 +339,59 @@ bool make_selection(const typed_options& typed, const time_frame& frame, phase_c
     return read;
 }
 
+// Reads the date of --evening: a civil date at the place, in the frame's
+// calendar, as a Julian Day Number.
+bool read_evening_date(const char* text, const time_frame& frame, std::int64_t& day_number, std::string& error)
+{
+    typed_date date{};
+    if (!read_iso_date(text, date) || date.has_time) {
+        error = "not a date: " + quoted(text) + " for --evening (expected YYYY-MM-DD)";
+        return false;
+    }
+    if (date.year < earliest_year || date.year > latest_year) {
+        error = year_range_error(date.year);
+        return false;
+    }
+    const auto year = static_cast<std::int32_t>(date.year);
+    const std::optional<double> midnight = ephemeris::calendar_to_jd(year, date.month, date.day, frame.option);
+    if (!midnight) {
+        error = "no such date: " + quoted(text) + " for --evening in its calendar";
+        return false;
+    }
+    // 0h of a civil date is Julian Day N - 0.5 of its day number N, exactly.
+    day_number = static_cast<std::int64_t>(*midnight + 0.5);
+    return true;
+}
+
+// The request of --evening DATE --at LAT,LON[,ELEV].
+bool read_evening_request(const typed_options& typed, table_request& request, std::string& error)
+{
+    phase_choice phases = phase_choice::both;
+    request.kind = table_kind::evening;
+    return check_evening_options(typed, error) && make_frame(typed, request.frame, error) &&
+           choose_format_and_phases(typed, request.format, phases, error) &&
+           read_place(typed.value(id::at), request.where, error) &&
+           read_evening_date(typed.value(id::evening), request.frame, request.evening, error);
+}
+
+// The request of --month-start RULE: its frame, the lunations or the span
+// of days, checked against the rule's era and the accepted years.
+bool read_month_request(const typed_options& typed, table_request& request, std::string& error)
+{
+    phase_choice phases = phase_choice::both;
+    request.kind = table_kind::months;
+    if (!read_month_rule(typed, request.rule, error) || !make_frame(typed, request.frame, error) ||
+        !choose_format_and_phases(typed, request.format, phases, error)) {
+        return false;
+    }
+    request.frame = month_frame(request.rule, request.frame);
+    if (!make_selection(typed, request.frame, phases, request.chosen, error)) {
+        return false;
+    }
+    return request.chosen.span ? check_month_span(request.rule, *request.chosen.span, request.frame, error)
+                               : check_month_run(request.rule, request.chosen.lunations, error);
+}
+
 } // namespace
 
 request_kind parse_arguments(int argc, const char* const* argv, table_request& request, std::string& error)
@@ -350,6 +408,17 @@ request_kind parse_arguments(int argc, const char* const* argv, table_request& r
         break;
     }
     request = table_request{};
+    if (typed.has(id::evening)) {
+        return read_evening_request(typed, request, error) ? request_kind::table : request_kind::usage_error;
+    }
+    if (typed.has(id::month_start)) {
+        return read_month_request(typed, request, error) ? request_kind::table : request_kind::usage_error;
+    }
+    if (typed.has(id::at) || typed.has(id::criterion)) {
+        error = std::string(typed.has(id::at) ? "--at" : "--criterion") +
+                " goes with --month-start visibility or --evening";
+        return request_kind::usage_error;
+    }
     phase_choice phases = phase_choice::both;
     if (!make_frame(typed, request.frame, error) ||
         !choose_format_and_phases(typed, request.format, phases, error) ||
