@@ -94,8 +94,9 @@ void put_record(output_stream& out, table_format format, const field_value (&val
     put_record_line(out, r);
 }
 
-// "The crescent at 21.4225 N, 39.8262 E on the evening of 2024-03-10 (the
-// place's own date); New Moon 2024-03-10 09:00 (UT)."
+// "The crescent at 21.4225 N, 39.8262 E, / on the evening of 2024-03-10
+// (the place's own date). / New Moon 2024-03-10 08:57; times UT." and what
+// the columns hold.
 std::string preface(const evening_row& row, const time_frame& frame)
 {
     text_buffer b;
@@ -107,9 +108,9 @@ std::string preface(const evening_row& row, const time_frame& frame)
     if (row.where.elevation_metres > 0) {
         append_text(b, ", ");
         append_decimal(b, row.where.elevation_metres, 0);
-        append_text(b, " m up");
+        append_text(b, " m high");
     }
-    append_text(b, " on the evening of ");
+    append_text(b, ",\non the evening of ");
     append_iso_date(b, row.date.year, row.date.month, row.date.day);
     append_text(b, " (the place's own date).\n");
     std::string text(b.view());
