@@ -81,6 +81,10 @@ INSTANTIATE_TEST_SUITE_P(
         output_case{"--month-start umm-al-qura --from 2025-03-01 --to 2025-03-29 --format csv",
                     "37416,1446,9,2460734.526947,2025-02-28,18:25,18:58,33.5,14.8,,false,2025-03-01,,gregorian,Sat\n"},
         output_case{"--month-start umm-al-qura --from 2025-02-28 --to 2025-02-28 --format csv", ""},
+        // The first day that the Umm al-Qura rule is known for, the day
+        // after the New Moon's UT date (15 February 1972, 0h20m UT).
+        output_case{"--month-start umm-al-qura --from 1972-02-16 --to 1972-02-16 --format csv",
+                    "36760,1392,1,2441362.513570,1972-02-15,18:18,18:52,33.5,15.0,,false,1972-02-16,,gregorian,Wed\n"},
         output_case{"--month-start babylon --lunation 5359 --format csv",
                     "5359,-1225,4,1514072.113196,-0567-04-22,18:30,19:34,63.8,24.8,3.791,false,-0567-04-23,,julian,"
                     "Wed\n"},
