@@ -93,7 +93,9 @@ void put_aligned(output_stream& out, std::span<const text_column> columns, std::
         if (!columns[c].left) {
             append_blanks(line, room);
         }
-        append_text(line, cells[c]);
+        if (!cells[c].empty()) {
+            append_text(line, cells[c]);
+        }
         if (columns[c].left && c + 1 < last) {
             append_blanks(line, room);
         }

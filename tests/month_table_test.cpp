@@ -201,6 +201,8 @@ TEST(MonthText, MatchesItsGoldenFiles)
         {"--month-start umm-al-qura --hijri 1445", "months-umm-al-qura-1445.txt"},
         {"--month-start visibility --at 51.5,-0.1 --criterion odeh --year 2025", "months-odeh-london-2025.txt"},
         {"--evening 2024-03-10 --at 19.4326,-99.1332,2240 --offset -06:00", "evening-mexico-2024-03-10.txt"},
+        // No sunset: the row's empty cells keep its columns.
+        {"--evening 2024-06-10 --at 90,0", "evening-pole-2024-06-10.txt"},
     };
     for (const auto& c : cases) {
         const program_result result = run_table(c.arguments);
