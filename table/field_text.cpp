@@ -158,6 +158,22 @@ void append_offset(text_buffer& line, std::int32_t offset_minutes)
     put_padded(line, static_cast<std::uint64_t>(magnitude % 60), 2);
 }
 
+void append_offset_seconds(text_buffer& line, std::int32_t offset_seconds)
+{
+    if (!has_room(line)) {
+        return;
+    }
+    append_char(line, offset_seconds < 0 ? '-' : '+');
+    const std::int64_t magnitude = offset_seconds < 0 ? -std::int64_t{offset_seconds} : offset_seconds;
+    put_padded(line, static_cast<std::uint64_t>(magnitude / 3600), 2);
+    append_char(line, ':');
+    put_padded(line, static_cast<std::uint64_t>(magnitude / 60 % 60), 2);
+    if (magnitude % 60 != 0) {
+        append_char(line, ':');
+        put_padded(line, static_cast<std::uint64_t>(magnitude % 60), 2);
+    }
+}
+
 std::string_view weekday_name(std::int32_t weekday)
 {
     return weekday_names[weekday];

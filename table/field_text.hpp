@@ -62,6 +62,11 @@ void append_clock(text_buffer& line, std::int32_t hour, std::int32_t minute, std
 // Appends an offset from UT, given in minutes, as "+HH:MM" or "-HH:MM".
 void append_offset(text_buffer& line, std::int32_t offset_minutes);
 
+// Appends an offset from UT given in seconds (-86399 to 86399): "+HH:MM",
+// or "+HH:MM:SS" when it is not a whole number of minutes (a zone's local
+// mean time).
+void append_offset_seconds(text_buffer& line, std::int32_t offset_seconds);
+
 // "Mon" ... "Sun" for weekdays 0 to 6.
 std::string_view weekday_name(std::int32_t weekday);
 

@@ -1,6 +1,10 @@
 #include "formats.hpp"
 
 #include "field_text.hpp"
+#include "icalendar.hpp"
+#include "time_zone.hpp"
+
+#include "ephemeris/calendar.hpp"
 
 #include <algorithm>
 #include <limits>
@@ -35,9 +39,19 @@ std::string_view calendar_name(const phase_row& row, bool capital)
     return capital ? "Gregorian" : "gregorian";
 }
 
-// "Time (UT)", or "Time (UT+03:00)" at an offset.
+// What text shows after a time in a zone's local mean time.
+constexpr std::string_view local_mean_time_mark = " LMT";
+
+// "Time (UT)", "Time (UT+03:00)" at an offset, or "Time (Europe/Paris)" in
+// a zone.
 void append_time_header(text_buffer& line, const time_frame& frame)
 {
+    if (frame.zone != nullptr) {
+        append_text(line, "Time (");
+        append_text(line, frame.zone->name);
+        append_text(line, ")");
+        return;
+    }
     append_text(line, "Time (UT");
     if (frame.offset_minutes != 0) {
         append_offset(line, frame.offset_minutes);
@@ -83,7 +97,12 @@ void texts_of(const phase_row& row, const time_frame& frame, row_texts& t)
     add_cell(t, column::date, [&](text_buffer& b) { append_iso_date(b, time.year, time.month, time.day); });
     t.cells[index(column::weekday)] = weekday_name(time.weekday);
     add_cell(t, column::time,
-             [&](text_buffer& b) { append_clock(b, time.hour, time.minute, time.tenths, frame.whole_minutes); });
+             [&](text_buffer& b) {
+                 append_clock(b, time.hour, time.minute, time.tenths, frame.whole_minutes);
+                 if (time.local_mean_time) {
+                     append_text(b, local_mean_time_mark);
+                 }
+             });
     add_cell(t, column::longitude, [&](text_buffer& b) { append_decimal(b, row.longitude, 3); });
     t.cells[index(column::eclipse)] = ephemeris::eclipse_text(row.eclipse);
 }
@@ -231,7 +250,13 @@ void put_record(output_stream& out, table_layout& layout, const phase_row& row)
         add_field(line, format, weekday_field, [&](text_buffer& b) { append_text(b, weekday_name(time.weekday)); });
         add_field(line, format, time_field,
                   [&](text_buffer& b) { append_clock(b, time.hour, time.minute, time.tenths, whole); });
-        add_field(line, format, utc_offset_field, [&](text_buffer& b) { append_text(b, layout.offset.view()); });
+        add_field(line, format, utc_offset_field, [&](text_buffer& b) {
+            if (layout.frame.zone != nullptr) {
+                append_offset_seconds(b, time.offset_seconds);
+            } else {
+                append_text(b, layout.offset.view());
+            }
+        });
         add_field(line, format, longitude_field, [&](text_buffer& b) { append_decimal(b, row.longitude, 3); });
         const std::string_view eclipse = ephemeris::eclipse_text(row.eclipse);
         if (eclipse.empty()) {
@@ -280,11 +305,31 @@ void widen_for(table_layout& layout, std::int32_t goldstine)
     }
 }
 
+// The instants (Julian Day, UT) that a calendar file's years begin and end:
+// 0001-01-01 and 10000-01-01 0h UT, Gregorian.
+const double calendar_file_start =
+    ephemeris::calendar_to_jd(first_calendar_file_year, 1, 1.0, ephemeris::calendar_option::gregorian).value_or(0.0);
+const double calendar_file_end =
+    ephemeris::calendar_to_jd(last_calendar_file_year + 1, 1, 1.0, ephemeris::calendar_option::gregorian).value_or(0.0);
+
+// Puts a calendar file's event for a settled row within its years.
+void put_event(output_stream& out, const table_layout& layout, const phase_row& row)
+{
+    // An instant is written to the nearest second: none may round to 10000.
+    constexpr double half_second = 0.5 / 86400.0;  // days
+    if (!row.found || row.julian_day < calendar_file_start || row.julian_day >= calendar_file_end - half_second) {
+        return;
+    }
+    std::string event;
+    append_calendar_event(event, row, layout.stamp_seconds);
+    put(out, event);
+}
+
 } // namespace
 
 table_layout make_table_layout(table_format format, const time_frame& frame, const selection& chosen)
 {
-    table_layout layout{format, frame, {}, {}, 0, {}};
+    table_layout layout{format, frame, {}, {}, 0, {}, {}, 0};
     append_offset(layout.offset, frame.offset_minutes);
     for (std::size_t c = 0; c < column_count; ++c) {
         layout.widths[c] = text_headers[c].size();
@@ -292,6 +337,10 @@ table_layout make_table_layout(table_format format, const time_frame& frame, con
     layout.widths[index(column::phase)] = std::max(layout.widths[index(column::phase)], std::string_view("Full").size());
     layout.widths[index(column::calendar)] = std::max(layout.widths[index(column::calendar)], std::string_view("Gregorian").size());
     layout.widths[index(column::time)] = length_of([&](text_buffer& b) { append_time_header(b, frame); });
+    if (frame.zone != nullptr) {
+        const std::size_t marked = std::string_view("00:00.0").size() + local_mean_time_mark.size();
+        layout.widths[index(column::time)] = std::max(layout.widths[index(column::time)], marked);
+    }
     layout.widths[index(column::longitude)] = std::max(layout.widths[index(column::longitude)], std::string_view("360.000").size());
     layout.widths[index(column::eclipse)] = std::max(layout.widths[index(column::eclipse)], std::string_view("penumbral/partial").size());
     const lunation_run& run = chosen.lunations;
@@ -317,6 +366,10 @@ table_layout make_table_layout(table_format format, const time_frame& frame, con
 
 void put_header(output_stream& out, const table_layout& layout)
 {
+    if (layout.format == table_format::ics) {
+        put(out, calendar_head(layout.version));
+        return;
+    }
     if (layout.format == table_format::csv) {
         text_buffer line;
         for (std::size_t f = 0; f < record_field_count; ++f) {
@@ -340,8 +393,19 @@ void put_header(output_stream& out, const table_layout& layout)
     put_text_line(out, layout, cells);
 }
 
+void put_footer(output_stream& out, const table_layout& layout)
+{
+    if (layout.format == table_format::ics) {
+        put(out, calendar_tail());
+    }
+}
+
 void put_row(output_stream& out, table_layout& layout, const phase_row& row)
 {
+    if (layout.format == table_format::ics) {
+        put_event(out, layout, row);
+        return;
+    }
     if (layout.format != table_format::text) {
         put_record(out, layout, row);
         return;

@@ -11,7 +11,7 @@
 
 namespace table {
 
-enum class table_format { text, csv, json };
+enum class table_format { text, csv, json, ics };
 
 // Columns of a row, in their order.
 enum class column : std::size_t {
@@ -46,6 +46,10 @@ struct table_layout {
     // of its phases begin with (none held while empty).
     std::int32_t numbers_of = 0;
     text_buffer numbers;
+    // ics: the program's version for the calendar's PRODID, and the time
+    // the file is written (seconds of UT since 1970) for each DTSTAMP.
+    std::string_view version;
+    std::int64_t stamp_seconds = 0;
 };
 
 // Given the format, the frame and the selection, returns the layout. For
@@ -54,11 +58,18 @@ struct table_layout {
 // each number grows in magnitude towards one end).
 table_layout make_table_layout(table_format format, const time_frame& frame, const selection& chosen);
 
-// Puts the header line (text and CSV; JSON Lines has none).
+// Puts the header line (text and CSV; JSON Lines has none), or the head of
+// a calendar file.
 void put_header(output_stream& out, const table_layout& layout);
 
+// Puts what follows the last row: the tail of a calendar file; nothing in
+// the other formats.
+void put_footer(output_stream& out, const table_layout& layout);
+
 // Puts one row. A row whose instant did not settle keeps its lunation
-// numbers and phase; every other field is empty (null in JSON).
+// numbers and phase; every other field is empty (null in JSON). A calendar
+// file holds an event for each settled row within its years, and nothing
+// for the others.
 void put_row(output_stream& out, table_layout& layout, const phase_row& row);
 
 } // namespace table

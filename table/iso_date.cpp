@@ -1,6 +1,7 @@
 #include "iso_date.hpp"
 
 #include "field_text.hpp"
+#include "time_zone.hpp"
 
 #include "ephemeris/calendar.hpp"
 
@@ -137,8 +138,8 @@ bool read_iso_offset(std::string_view text, std::int32_t& minutes)
     return true;
 }
 
-bool instant_in_frame(const typed_date& date, std::string_view text, const time_frame& frame, double& julian_day,
-                      std::string& error)
+bool local_day_in_frame(const typed_date& date, std::string_view text, const time_frame& frame, double& local_day,
+                        std::string& error)
 {
     const auto year = static_cast<std::int32_t>(date.year);
     if (!ephemeris::calendar_date_exists(year, date.month, date.day, frame.option)) {
@@ -158,8 +159,43 @@ bool instant_in_frame(const typed_date& date, std::string_view text, const time_
                 " (from 12:00 the day of the Gregorian reform is dated 1582-10-15)";
         return false;
     }
-    julian_day = *local - offset_in_days(frame.offset_minutes);
+    local_day = *local;
     return true;
+}
+
+double instant_of_local_day(double local_day, const time_frame& frame)
+{
+    if (frame.zone == nullptr) {
+        return local_day - offset_in_days(frame.offset_minutes);
+    }
+    return instant_of_local(*frame.zone, local_day).julian_day;
+}
+
+bool instant_in_frame(const typed_date& date, std::string_view text, const time_frame& frame, double& julian_day,
+                      std::string& error)
+{
+    double local = 0.0;
+    if (!local_day_in_frame(date, text, frame, local, error)) {
+        return false;
+    }
+    if (frame.zone == nullptr) {
+        julian_day = local - offset_in_days(frame.offset_minutes);
+        return true;
+    }
+    const local_instant instant = instant_of_local(*frame.zone, local);
+    julian_day = instant.julian_day;
+    if (!date.has_time || instant.kind == local_kind::unique) {
+        return true;
+    }
+    text_buffer before;
+    text_buffer after;
+    append_offset_seconds(before, instant.offset_before);
+    append_offset_seconds(after, instant.offset_after);
+    const std::string offsets = " (the clocks change from " + std::string(before.view()) + " to " +
+                                std::string(after.view()) + " then)";
+    error = (instant.kind == local_kind::skipped ? "no such time in " : "a time that occurs twice in ") +
+            frame.zone->name + ": " + std::string(text) + offsets;
+    return false;
 }
 
 } // namespace table

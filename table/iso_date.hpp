@@ -34,7 +34,20 @@ bool read_iso_offset(std::string_view text, std::int32_t& minutes);
 // what does not exist (the month, the day in its month, a day dropped at the
 // reform, the time of day, or the reform's day from 12h under the auto
 // calendar).
+// In a zone, a typed time that the clocks skip or repeat is refused, naming
+// the change; a date without a time is 00:00, or the change where the
+// clocks skip its start, or the first of two midnights.
 bool instant_in_frame(const typed_date& date, std::string_view text, const time_frame& frame, double& julian_day,
                       std::string& error);
+
+// The same, giving the local Julian Day (the frame's calendar, before any
+// offset) of the date and time instead.
+bool local_day_in_frame(const typed_date& date, std::string_view text, const time_frame& frame, double& local_day,
+                        std::string& error);
+
+// Given a local Julian Day in the frame (00:00 of a day), returns its
+// instant (Julian Day, UT): less the fixed offset, or in a zone the first
+// instant at which the local clock shows it or a later time.
+double instant_of_local_day(double local_day, const time_frame& frame);
 
 } // namespace table

@@ -1,5 +1,7 @@
 #include "local_time.hpp"
 
+#include "time_zone.hpp"
+
 #include "numbers/fields.hpp"
 
 #include <cmath>
@@ -9,6 +11,8 @@ namespace table {
 namespace {
 
 constexpr double minutes_per_day = 1440.0;
+constexpr double seconds_per_day = 86400.0;
+constexpr std::int32_t seconds_per_minute = 60;
 constexpr std::int64_t days_per_week = 7;
 // Julian Day 0 began at 12h UT on a Monday: civil day number Z is weekday
 // Z mod 7, counting Monday as 0.
@@ -34,7 +38,13 @@ double offset_in_days(std::int32_t offset_minutes)
 
 local_time local_time_of(double julian_day, const time_frame& frame)
 {
-    const double shifted = julian_day + offset_in_days(frame.offset_minutes);
+    // A whole-minute offset in seconds gives the same shift as in minutes:
+    // both quotients are the one rounding of the same ratio.
+    zone_offset offset{frame.offset_minutes * seconds_per_minute, false};
+    if (frame.zone != nullptr) {
+        offset = offset_at(*frame.zone, julian_day);
+    }
+    const double shifted = julian_day + offset.seconds / seconds_per_day;
     const ephemeris::calendar_date date = ephemeris::jd_to_calendar(shifted, frame.option);
     std::int64_t day_number = static_cast<std::int64_t>(std::floor(shifted + 0.5));
 
@@ -55,7 +65,9 @@ local_time local_time_of(double julian_day, const time_frame& frame)
                       0,
                       hour,
                       static_cast<std::int32_t>(scaled / per_minute),
-                      static_cast<std::int32_t>(scaled % per_minute)};
+                      static_cast<std::int32_t>(scaled % per_minute),
+                      offset.seconds,
+                      offset.local_mean_time};
     if (result.minute == 60) {
         // The clock shows the next whole hour: date it as the instant of that
         // hour is dated, so that a carry into the next day, or past 12h UT of

@@ -9,12 +9,15 @@
 
 namespace table {
 
-// How instants are shown: the offset from UT, the calendar, and the
-// resolution of the time.
+struct time_zone;
+
+// How instants are shown: the offset from UT (fixed, or a time zone's), the
+// calendar, and the resolution of the time.
 struct time_frame {
-    std::int32_t offset_minutes = 0;   // -1439 to +1439
+    std::int32_t offset_minutes = 0;   // -1439 to +1439; 0 with a zone
     ephemeris::calendar_option option = ephemeris::calendar_option::automatic;
     bool whole_minutes = false;        // false: tenths of a minute
+    const time_zone* zone = nullptr;   // when given: the offset in force at each instant
 };
 
 struct local_time {
@@ -26,10 +29,13 @@ struct local_time {
     std::int32_t hour;       // 0 to 23
     std::int32_t minute;     // 0 to 59
     std::int32_t tenths;     // 0 to 9; 0 with whole minutes
+    std::int32_t offset_seconds;  // the offset from UT in force, seconds east
+    bool local_mean_time;    // a zone's local mean time, before its first rule
 };
 
-// Given an instant (Julian Day, UT; finite, of magnitude below 1e12) and a frame,
-// returns its date and time at the frame's offset. The date, the hour and
+// Given an instant (Julian Day, UT; finite, of magnitude below 1e12; below
+// 1e9 with a zone) and a frame, returns its date and time at the frame's
+// offset, or at the zone's offset in force at the instant. The date, the hour and
 // the unrounded minutes are worked out from jd_to_calendar's day as the
 // phase lines of the dialogue do; the minutes are then rounded half away
 // from zero (to a tenth, or to a whole minute) and a minute that rounds to 60

@@ -1,15 +1,20 @@
 // lunation-table: New and Full Moons by date, year, range or lunation, as
-// aligned text, CSV or JSON Lines.
+// aligned text, CSV, JSON Lines or a calendar file; the months that a
+// calendar's rule begins, and the crescent of one evening.
 #include "evening_row.hpp"
 #include "formats.hpp"
 #include "month_formats.hpp"
 #include "options.hpp"
 #include "output.hpp"
+#include "progress.hpp"
 #include "selection.hpp"
 #include "write_all.hpp"
 
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -64,6 +69,122 @@ void set_signals()
     std::signal(SIGXFSZ, SIG_IGN);
 }
 
+// The environment variable that sets the seconds before the progress line
+// first shows (a decimal number, 0 or more; the default otherwise).
+constexpr const char* progress_delay_variable = "LUNATION_TABLE_PROGRESS_DELAY";
+
+double progress_delay_chosen()
+{
+    const char* text = std::getenv(progress_delay_variable);
+    if (text == nullptr || *text == '\0') {
+        return table::progress_delay;
+    }
+    char* end = nullptr;
+    const double delay = std::strtod(text, &end);
+    return *end == '\0' && delay >= 0.0 ? delay : table::progress_delay;
+}
+
+double clock_seconds()
+{
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// The progress line on standard error, kept only when standard error is a
+// terminal and standard output is not.
+struct progress_line {
+    bool shown;
+    table::progress_meter meter;
+    std::uint64_t rows = 0;
+
+    // Given a row just written, its share of the table done (0 to 1), redraws
+    // the line when due.
+    void update(double share)
+    {
+        ++rows;
+        if (shown) {
+            const std::string text = table::progress_update(meter, rows, share, clock_seconds());
+            if (!text.empty()) {
+                write_diagnostic(text);
+            }
+        }
+    }
+
+    void erase()
+    {
+        if (shown) {
+            const std::string text = table::progress_erasure(meter);
+            if (!text.empty()) {
+                write_diagnostic(text);
+            }
+        }
+    }
+};
+
+// The share of a table done once a row of lunation goldstine is written:
+// of the lunations walked, or of the rows allowed, the greater.
+double share_done(const table::table_request& request, std::int32_t goldstine, std::uint64_t rows)
+{
+    const table::lunation_run& run = request.chosen.lunations;
+    // Lunations wrap in 32 bits: the distance from the first is taken so.
+    const std::uint32_t walked = static_cast<std::uint32_t>(goldstine) - static_cast<std::uint32_t>(run.first);
+    const double lunations = (static_cast<double>(walked) + 1.0) / static_cast<double>(run.count);
+    const double allowed = static_cast<double>(rows) / static_cast<double>(request.limit);
+    return lunations > allowed ? lunations : allowed;
+}
+
+// Writes the table of the request to standard output; returns the exit
+// status.
+int write_table(const table::table_request& request)
+{
+    table::table_layout layout = table::make_table_layout(request.format, request.frame, request.chosen);
+    layout.version = LUNATION_VERSION;
+    layout.stamp_seconds = static_cast<std::int64_t>(std::time(nullptr));
+    auto out = std::make_unique<table::output_stream>();
+    out->descriptor = 1;
+    progress_line progress{isatty(STDERR_FILENO) == 1 && isatty(STDOUT_FILENO) != 1,
+                           table::start_progress(clock_seconds(), progress_delay_chosen())};
+    put_header(*out, layout);
+    // Once a write has failed, nothing more is computed; nor once the
+    // limit is reached.
+    table::for_each_row(request.chosen, request.frame, [&](const table::phase_row& row) {
+        put_row(*out, layout, row);
+        progress.update(share_done(request, row.names.goldstine, progress.rows + 1));
+        return out->error == 0 && progress.rows < request.limit;
+    });
+    put_footer(*out, layout);
+    const int error = flush(*out);
+    progress.erase();
+    return status_of_writing(error);
+}
+
+// Writes the table of months of the request, at most its limit of rows;
+// returns the exit status.
+int write_months(const table::table_request& request)
+{
+    const table::month_selection months{request.rule, request.chosen};
+    const table::month_layout layout = table::make_month_layout(request.format, request.frame, months);
+    auto out = std::make_unique<table::output_stream>();
+    out->descriptor = 1;
+    put_month_header(*out, layout);
+    std::uint64_t rows = 0;
+    table::for_each_month(months, request.frame, [&](const table::month_row& row) {
+        put_month_row(*out, layout, row);
+        ++rows;
+        return out->error == 0 && rows < request.limit;
+    });
+    return status_of_writing(flush(*out));
+}
+
+// Writes the crescent of the request's evening; returns the exit status.
+int write_evening(const table::table_request& request)
+{
+    auto out = std::make_unique<table::output_stream>();
+    out->descriptor = 1;
+    put_evening(*out, request.format, request.frame,
+                table::make_evening_row(request.where, request.evening, request.frame));
+    return status_of_writing(flush(*out));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -83,29 +204,13 @@ int main(int argc, char** argv)
         break;
     }
 
-    auto out = std::make_unique<table::output_stream>();
-    out->descriptor = 1;
-    if (request.kind == table::table_kind::evening) {
-        put_evening(*out, request.format, request.frame,
-                    table::make_evening_row(request.where, request.evening, request.frame));
-        return status_of_writing(flush(*out));
+    switch (request.kind) {
+    case table::table_kind::evening:
+        return write_evening(request);
+    case table::table_kind::months:
+        return write_months(request);
+    case table::table_kind::phases:
+        break;
     }
-    if (request.kind == table::table_kind::months) {
-        const table::month_selection months{request.rule, request.chosen};
-        const table::month_layout layout = table::make_month_layout(request.format, request.frame, months);
-        put_month_header(*out, layout);
-        table::for_each_month(months, request.frame, [&](const table::month_row& row) {
-            put_month_row(*out, layout, row);
-            return out->error == 0;
-        });
-        return status_of_writing(flush(*out));
-    }
-    table::table_layout layout = table::make_table_layout(request.format, request.frame, request.chosen);
-    put_header(*out, layout);
-    // Once a write has failed, nothing more is computed.
-    table::for_each_row(request.chosen, request.frame, [&](const table::phase_row& row) {
-        put_row(*out, layout, row);
-        return out->error == 0;
-    });
-    return status_of_writing(flush(*out));
+    return write_table(request);
 }

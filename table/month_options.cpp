@@ -78,6 +78,18 @@ bool refuse_with(const typed_options& typed, option_id option, std::string_view 
     return false;
 }
 
+// Refuses a format that a table of months or an evening does not have.
+bool refuse_with_format(const typed_options& typed, std::string_view format, std::string_view other,
+                        std::string& error)
+{
+    if (!typed.has(id::format) || typed.value(id::format) != format) {
+        return true;
+    }
+    error = "--format " + std::string(format) + " does not go with " + std::string(other) +
+            " (expected text, csv or json)";
+    return false;
+}
+
 } // namespace
 
 bool read_place(std::string_view text, ephemeris::place& where, std::string& error)
@@ -149,7 +161,9 @@ bool read_month_rule(const typed_options& typed, ephemeris::month_rule_choice& r
         return false;
     }
     if (!refuse_with(typed, id::phase, "does not go with --month-start: a month has one row", error) ||
-        !refuse_with(typed, id::eclipses, "does not go with --month-start", error)) {
+        !refuse_with(typed, id::eclipses, "does not go with --month-start", error) ||
+        !refuse_with(typed, id::zone, "does not go with --month-start: its times are at one offset", error) ||
+        !refuse_with_format(typed, "ics", "--month-start", error)) {
         return false;
     }
     if (!visibility) {
@@ -243,13 +257,14 @@ bool check_evening_options(const typed_options& typed, std::string& error)
         return false;
     }
     constexpr std::string_view alone = "does not go with --evening, which shows one evening";
-    for (option_id other : {id::date, id::year, id::from, id::to, id::lunation, id::count, id::hijri,
+    for (option_id other : {id::date, id::year, id::from, id::to, id::lunation, id::count, id::limit, id::hijri,
                             id::month_start, id::criterion, id::phase, id::eclipses}) {
         if (!refuse_with(typed, other, alone, error)) {
             return false;
         }
     }
-    return true;
+    return refuse_with(typed, id::zone, "does not go with --evening: its times are at one offset", error) &&
+           refuse_with_format(typed, "ics", "--evening", error);
 }
 
 } // namespace table

@@ -1,11 +1,15 @@
 #include "options.hpp"
 
+#include "clock_date.hpp"
 #include "command_line.hpp"
+#include "eclipse_kinds.hpp"
+#include "icalendar.hpp"
 #include "iso_date.hpp"
 #include "month_options.hpp"
 #include "typed_text.hpp"
 
 #include "ephemeris/calendar.hpp"
+#include "ephemeris/solver.hpp"
 
 #include <charconv>
 #include <cstdint>
@@ -24,8 +28,10 @@ const char* const usage_text =
     "  --date DATE[THH:MM]   the lunation whose New Moon is at or before that\n"
     "                        instant and whose next New Moon is after it\n"
     "  --year YEAR           every phase of that year\n"
-    "  --from DATE --to DATE every phase from 00:00 of the first day to the end\n"
-    "                        of the last\n"
+    "  --from DATE [--to DATE]\n"
+    "                        every phase from 00:00 of the first day (or from\n"
+    "                        now) to the end of the last, or without --to to the\n"
+    "                        end of the accepted years\n"
     "  --lunation G[..G2]    lunation G (Goldstine Lunation Number), or G to G2\n"
     "  --hijri YEAR[-MM]     the lunations labelled with that Hijri year or month\n"
     "  --evening DATE --at LAT,LON[,ELEV]\n"
@@ -33,18 +39,26 @@ const char* const usage_text =
     "\n"
     "Options:\n"
     "  --count N             N lunations from the one of --date or --lunation G\n"
+    "  --limit N             stop after N rows (counted after --phase, --eclipses)\n"
     "  --phase new|full|both which phases to list (default both)\n"
-    "  --eclipses            only the phases that show an eclipse (possible included)\n"
+    "  --eclipses[=KIND[,KIND]...]\n"
+    "                        only the phases that show an eclipse of those kinds:\n"
+    "                        total, annular, partial, penumbral, possible (an\n"
+    "                        undecided partial/total is both); every kind without\n"
+    "                        a list\n"
     "  --calendar auto|julian|gregorian\n"
     "                        calendar of dates typed and printed (default auto:\n"
     "                        Julian before the Gregorian reform of October 1582)\n"
     "  --offset +HH:MM|-HH:MM\n"
     "                        dates and times in UT plus that offset (default +00:00)\n"
+    "  --zone NAME           dates and times in an IANA time zone (Europe/Paris,\n"
+    "                        America/New_York, UTC), daylight saving included\n"
     "  --babylon             Babylon civil time (UT+03:00), the Julian calendar\n"
     "                        throughout and times to the whole minute\n"
-    "  --format text|csv|json\n"
-    "                        aligned text (default), CSV with a header line, or\n"
-    "                        JSON Lines (one object per phase)\n"
+    "  --format text|csv|json|ics\n"
+    "                        aligned text (default), CSV with a header line,\n"
+    "                        JSON Lines (one object per phase), or an iCalendar\n"
+    "                        file (one event per phase, years 1 to 9999)\n"
     "  --month-start umm-al-qura|visibility|babylon\n"
     "                        one row per month: the first day of the month that\n"
     "                        follows each New Moon, by the rule named\n"
@@ -60,7 +74,8 @@ const char* const usage_text =
     "options.\n"
     "\n"
     "DATE is YYYY-MM-DD with astronomical years of at least four digits: 0000 is\n"
-    "1 BC, -0043 is 44 BC. Years from -50000 to 50000 are accepted.\n"
+    "1 BC, -0043 is 44 BC. Years from -50000 to 50000 are accepted. 'today' is\n"
+    "the current day and 'now' the current instant, from the system clock.\n"
     "\n"
     "A Hijri label (Ramadan 1445) counts lunations by the Islamic Lunation Number;\n"
     "it does not say on which day a month begins. --month-start does: umm-al-qura\n"
@@ -79,6 +94,9 @@ const char* const usage_text =
     "  lunation-table --year -567 --eclipses\n"
     "  lunation-table --month-start umm-al-qura --hijri 1446-09\n"
     "  lunation-table --evening 2024-03-10 --at 19.43,-99.13,2240 --offset -06:00\n"
+    "  lunation-table --from now --phase new --eclipses=total --limit 1\n"
+    "  lunation-table --year 2027 --zone Europe/Paris\n"
+    "  lunation-table --from today --to 2027-12-31 --format ics > moon.ics\n"
     "\n"
     "Exit status: 0 on success, 1 when the table could not be written, 2 for a\n"
     "wrong command line.\n";
@@ -90,6 +108,9 @@ constexpr std::int64_t latest_year = 50000;
 constexpr std::uint64_t most_lunations = std::uint64_t{1} << 32;  // every 32-bit number once
 constexpr std::int32_t largest_offset = 23 * 60 + 59;             // minutes
 constexpr std::int32_t babylon_offset = 3 * 60;                   // minutes
+// The words that name the system clock's date and instant as a DATE.
+constexpr std::string_view today_word = "today";
+constexpr std::string_view now_word = "now";
 
 using id = option_id;
 
@@ -145,6 +166,11 @@ bool choose_word(const char* typed, std::string_view what, std::string_view expe
 // Checks --babylon, --calendar and --offset and fills the frame.
 bool make_frame(const typed_options& typed, time_frame& frame, std::string& error)
 {
+    if (typed.has(id::zone) && (typed.has(id::offset) || typed.has(id::babylon))) {
+        error = typed.has(id::offset) ? "--zone sets the offset at each instant: it does not go with --offset"
+                                      : "--babylon sets the offset (+03:00): it does not go with --zone";
+        return false;
+    }
     if (typed.has(id::babylon) && typed.has(id::offset)) {
         error = "--babylon sets the offset (+03:00): it does not go with --offset";
         return false;
@@ -154,7 +180,7 @@ bool make_frame(const typed_options& typed, time_frame& frame, std::string& erro
         return false;
     }
     if (typed.has(id::babylon)) {
-        frame = time_frame{babylon_offset, ephemeris::calendar_option::julian, true};
+        frame = time_frame{babylon_offset, ephemeris::calendar_option::julian, true, nullptr};
     }
     std::size_t n = 0;
     if (typed.has(id::calendar)) {
@@ -184,10 +210,12 @@ bool choose_format_and_phases(const typed_options& typed, table_format& format, 
 {
     std::size_t n = 0;
     if (typed.has(id::format)) {
-        if (!choose_word(typed.value(id::format), "format", "text, csv or json", {"text", "csv", "json"}, n, error)) {
+        if (!choose_word(typed.value(id::format), "format", "text, csv, json or ics", {"text", "csv", "json", "ics"}, n,
+                         error)) {
             return false;
         }
-        constexpr table_format formats[] = {table_format::text, table_format::csv, table_format::json};
+        constexpr table_format formats[] = {table_format::text, table_format::csv, table_format::json,
+                                            table_format::ics};
         format = formats[n];
     }
     phases = phase_choice::both;
@@ -207,9 +235,20 @@ bool choose_format_and_phases(const typed_options& typed, table_format& format, 
 bool read_date_option(const char* text, std::string_view name, bool time_allowed, const time_frame& frame,
                       typed_date& date, double& julian_day, std::string& error)
 {
+    if (text == today_word || text == now_word) {
+        const double now = julian_day_now();
+        date = date_in_frame(now, frame);
+        if (text == now_word) {
+            date.has_time = true;
+            julian_day = now;
+            return true;
+        }
+        return instant_in_frame(date, text, frame, julian_day, error);
+    }
     if (!read_iso_date(text, date) || (date.has_time && !time_allowed)) {
         error = "not a date: " + quoted(text) + " for " + std::string(name) +
-                (time_allowed ? " (expected YYYY-MM-DD or YYYY-MM-DDTHH:MM)" : " (expected YYYY-MM-DD)");
+                (time_allowed ? " (expected YYYY-MM-DD, YYYY-MM-DDTHH:MM, today or now)"
+                              : " (expected YYYY-MM-DD, today or now)");
         return false;
     }
     if (date.year < earliest_year || date.year > latest_year) {
@@ -257,6 +296,13 @@ bool read_count(const typed_options& typed, bool single, std::uint64_t& count, s
     return true;
 }
 
+// The instant (Julian Day, UT) of 00:00 on 1 January of a year in the frame.
+double start_of_year(std::int32_t year, const time_frame& frame)
+{
+    // 1 January exists in every year and calendar.
+    return instant_of_local_day(ephemeris::calendar_to_jd(year, 1, 1.0, frame.option).value_or(0.0), frame);
+}
+
 // The span of --year: from 1 January to 31 December in the frame.
 bool read_year_span(const char* text, const time_frame& frame, day_span& span, std::string& error)
 {
@@ -269,37 +315,59 @@ bool read_year_span(const char* text, const time_frame& frame, day_span& span, s
         error = year_range_error(year);
         return false;
     }
-    const double shift = offset_in_days(frame.offset_minutes);
     const auto y = static_cast<std::int32_t>(year);
-    // 1 January exists in every year and calendar.
-    span.start = ephemeris::calendar_to_jd(y, 1, 1.0, frame.option).value_or(0.0) - shift;
-    span.end = ephemeris::calendar_to_jd(y + 1, 1, 1.0, frame.option).value_or(0.0) - shift;
+    span.start = start_of_year(y, frame);
+    span.end = start_of_year(y + 1, frame);
     span.first_day = day_key(y, 1, 1);
     span.last_day = day_key(y, 12, 31);
     return true;
 }
 
+// Given a day that exists in the frame and its start (Julian Day, UT),
+// returns the instant of its end: the next day's start.
+double end_of_day(const typed_date& day, double start, const time_frame& frame)
+{
+    if (frame.zone == nullptr) {
+        return start + 1.0;
+    }
+    double local = 0.0;
+    std::string unused;
+    local_day_in_frame(day, "", frame, local, unused);
+    return instant_of_local_day(local + 1.0, frame);
+}
+
 // The span of --from and --to: from 00:00 of the first day to the end of
 // the last.
-bool read_date_span(const typed_options& typed, const time_frame& frame, day_span& span, std::string& error)
+bool read_date_span(const typed_options& typed, const time_frame& frame, std::int32_t last_year, day_span& span,
+                    std::string& error)
 {
-    if (!typed.has(id::from) || !typed.has(id::to)) {
-        error = !typed.has(id::from) ? "--to needs --from" : "--from needs --to";
+    if (!typed.has(id::from)) {
+        error = "--to needs --from";
         return false;
     }
     typed_date from{};
+    if (!read_date_option(typed.value(id::from), "--from", false, frame, from, span.start, error)) {
+        return false;
+    }
+    // Both years are accepted ones, so they fit in 32 bits.
+    span.first_day = day_key(static_cast<std::int32_t>(from.year), from.month, from.day);
+    if (!typed.has(id::to)) {
+        // Open-ended: up to the end of the last year that can be shown.
+        span.end = start_of_year(last_year + 1, frame);
+        span.last_day = day_key(last_year, 12, 31);
+        return true;
+    }
     typed_date to{};
-    if (!read_date_option(typed.value(id::from), "--from", false, frame, from, span.start, error) ||
-        !read_date_option(typed.value(id::to), "--to", false, frame, to, span.end, error)) {
+    if (!read_date_option(typed.value(id::to), "--to", false, frame, to, span.end, error)) {
         return false;
     }
     if (span.end < span.start) {
         error = "--to is before --from: " + std::string(typed.value(id::to)) + " < " + std::string(typed.value(id::from));
         return false;
     }
-    span.end += 1.0;  // up to the end of the last day
-    // Both years are accepted ones, so they fit in 32 bits.
-    span.first_day = day_key(static_cast<std::int32_t>(from.year), from.month, from.day);
+    if (!to.has_time) {
+        span.end = end_of_day(to, span.end, frame);
+    }
     span.last_day = day_key(static_cast<std::int32_t>(to.year), to.month, to.day);
     return true;
 }
@@ -310,11 +378,11 @@ bool one_kind(const typed_options& typed, std::string& error)
     const int kinds = (typed.has(id::date)) + (typed.has(id::year)) +
                       (typed.has(id::from) || typed.has(id::to)) + (typed.has(id::lunation)) + typed.has(id::hijri);
     if (kinds == 0) {
-        error = "nothing to list: give --date, --year, --from and --to, --lunation, --hijri or --evening";
+        error = "nothing to list: give --date, --year, --from (and --to), --lunation, --hijri or --evening";
         return false;
     }
     if (kinds > 1) {
-        error = "give only one of --date, --year, --from and --to, --lunation and --hijri";
+        error = "give only one of --date, --year, --from (and --to), --lunation and --hijri";
         return false;
     }
     return true;
@@ -322,8 +390,8 @@ bool one_kind(const typed_options& typed, std::string& error)
 
 // Checks what to list and makes the selection, by its kind: a run of
 // lunations, the run from the lunation of a date, or a span of days.
-bool make_selection(const typed_options& typed, const time_frame& frame, phase_choice phases, selection& chosen,
-                    std::string& error)
+bool make_selection(const typed_options& typed, const time_frame& frame, std::int32_t last_year, phase_choice phases,
+                    selection& chosen, std::string& error)
 {
     if (!one_kind(typed, error)) {
         return false;
@@ -354,20 +422,24 @@ bool make_selection(const typed_options& typed, const time_frame& frame, phase_c
     }
     day_span span{};
     const bool read = typed.has(id::year) ? read_year_span(typed.value(id::year), frame, span, error)
-                                            : read_date_span(typed, frame, span, error);
+                                            : read_date_span(typed, frame, last_year, span, error);
     if (read) {
         chosen = span_selection(span, phases);
     }
     return read;
 }
 
+bool read_limit(const typed_options& typed, std::uint64_t& limit, std::string& error);
+
 // Reads the date of --evening: a civil date at the place, in the frame's
 // calendar, as a Julian Day Number.
 bool read_evening_date(const char* text, const time_frame& frame, std::int64_t& day_number, std::string& error)
 {
     typed_date date{};
-    if (!read_iso_date(text, date) || date.has_time) {
-        error = "not a date: " + quoted(text) + " for --evening (expected YYYY-MM-DD)";
+    if (text == today_word) {
+        date = date_in_frame(julian_day_now(), frame);
+    } else if (!read_iso_date(text, date) || date.has_time) {
+        error = "not a date: " + quoted(text) + " for --evening (expected YYYY-MM-DD or today)";
         return false;
     }
     if (date.year < earliest_year || date.year > latest_year) {
@@ -407,11 +479,96 @@ bool read_month_request(const typed_options& typed, table_request& request, std:
         return false;
     }
     request.frame = month_frame(request.rule, request.frame);
-    if (!make_selection(typed, request.frame, phases, request.chosen, error)) {
+    if (!read_limit(typed, request.limit, error) ||
+        !make_selection(typed, request.frame, static_cast<std::int32_t>(latest_year), phases, request.chosen, error)) {
         return false;
     }
     return request.chosen.span ? check_month_span(request.rule, *request.chosen.span, request.frame, error)
                                : check_month_run(request.rule, request.chosen.lunations, error);
+}
+
+// Reads --zone into the request; the frame is pointed to it afterwards.
+bool read_zone(const typed_options& typed, table_request& request, std::string& error)
+{
+    if (!typed.has(id::zone)) {
+        return true;
+    }
+    auto zone = std::make_shared<time_zone>();
+    const zone_status status = find_time_zone(typed.value(id::zone), *zone);
+    if (status != zone_status::found) {
+        error = zone_status_text(status, quoted(typed.value(id::zone)));
+        return false;
+    }
+    request.zone = std::move(zone);
+    return true;
+}
+
+// Reads --limit: rows at most, 1 to 2^63 - 1.
+bool read_limit(const typed_options& typed, std::uint64_t& limit, std::string& error)
+{
+    if (!typed.has(id::limit)) {
+        return true;
+    }
+    std::int64_t n = 0;
+    if (!read_whole_number(typed.value(id::limit), n) || n < 1) {
+        error = "not a limit: " + quoted(typed.value(id::limit)) +
+                " (expected a whole number from 1 to 9223372036854775807)";
+        return false;
+    }
+    limit = static_cast<std::uint64_t>(n);
+    return true;
+}
+
+// Reads --eclipses and its kinds, if any, into the selection.
+bool read_eclipse_choice(const typed_options& typed, selection& chosen, std::string& error)
+{
+    if (!typed.has(id::eclipses)) {
+        return true;
+    }
+    if (typed.value(id::eclipses) == nullptr) {
+        chosen.eclipses = every_eclipse_kind;
+        return true;
+    }
+    const kinds_reading reading = read_eclipse_kinds(typed.value(id::eclipses));
+    if (!reading.read) {
+        error = unknown_kind_text(quoted(reading.item));
+        return false;
+    }
+    chosen.eclipses = reading.kinds;
+    return true;
+}
+
+// The Gregorian year (UT) of an instant.
+std::int64_t gregorian_year_of(double julian_day)
+{
+    return ephemeris::jd_to_calendar(julian_day, ephemeris::calendar_option::gregorian).year;
+}
+
+// Checks that a calendar file can date every row of the selection: its days
+// (a span) or its lunations (a run, by their mean New Moons, a lunation's
+// phases lying within 32 days after it) lie within the years
+// first_calendar_file_year to last_calendar_file_year.
+bool within_calendar_file_years(const selection& chosen, std::string& error)
+{
+    constexpr double lunation_reach = 32.0;  // days
+    bool within = false;
+    if (chosen.span) {
+        within = chosen.span->first_day >= day_key(first_calendar_file_year, 1, 1) &&
+                 chosen.span->last_day <= day_key(last_calendar_file_year, 12, 31);
+    } else {
+        const lunation_run& run = chosen.lunations;
+        const std::int64_t last = std::int64_t{run.first} + static_cast<std::int64_t>(run.count) - 1;
+        const auto dynamical = [](std::int64_t g) { return static_cast<std::int32_t>(g - numbers::dynamical_offset); };
+        within = last <= std::numeric_limits<std::int32_t>::max() &&
+                 gregorian_year_of(ephemeris::mean_phase(dynamical(run.first), ephemeris::phase_index::new_moon) - 1.0) >=
+                     first_calendar_file_year &&
+                 gregorian_year_of(ephemeris::mean_phase(dynamical(last), ephemeris::phase_index::new_moon) +
+                                   lunation_reach) <= last_calendar_file_year;
+    }
+    if (!within) {
+        error = "--format ics dates the years 1 to 9999 only: the selection reaches beyond them";
+    }
+    return within;
 }
 
 } // namespace
@@ -442,12 +599,18 @@ request_kind parse_arguments(int argc, const char* const* argv, table_request& r
         return request_kind::usage_error;
     }
     phase_choice phases = phase_choice::both;
-    if (!make_frame(typed, request.frame, error) ||
-        !choose_format_and_phases(typed, request.format, phases, error) ||
-        !make_selection(typed, request.frame, phases, request.chosen, error)) {
+    if (!read_zone(typed, request, error) || !make_frame(typed, request.frame, error) ||
+        !choose_format_and_phases(typed, request.format, phases, error) || !read_limit(typed, request.limit, error)) {
         return request_kind::usage_error;
     }
-    request.chosen.eclipses_only = typed.has(id::eclipses);
+    request.frame.zone = request.zone.get();
+    const bool calendar_file = request.format == table_format::ics;
+    const auto last_year = static_cast<std::int32_t>(calendar_file ? last_calendar_file_year : latest_year);
+    if (!make_selection(typed, request.frame, last_year, phases, request.chosen, error) ||
+        !read_eclipse_choice(typed, request.chosen, error) ||
+        (calendar_file && !within_calendar_file_years(request.chosen, error))) {
+        return request_kind::usage_error;
+    }
     return request_kind::table;
 }
 

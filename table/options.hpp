@@ -6,9 +6,13 @@
 #include "month_rows.hpp"
 #include "selection.hpp"
 
+#include "time_zone.hpp"
+
 #include "ephemeris/sky.hpp"
 
 #include <cstdint>
+#include <limits>
+#include <memory>
 #include <string>
 
 namespace table {
@@ -22,6 +26,8 @@ struct table_request {
     selection chosen;               // phases; for months, their lunations and span
     time_frame frame;
     table_format format = table_format::text;
+    std::shared_ptr<const time_zone> zone;  // the zone that frame.zone points to, when given
+    std::uint64_t limit = std::numeric_limits<std::uint64_t>::max();  // rows at most
     ephemeris::month_rule_choice rule{};  // months
     ephemeris::place where{};             // evening
     std::int64_t evening = 0;             // evening: Julian Day Number of its date at the place

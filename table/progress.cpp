@@ -53,9 +53,9 @@ void append_time_left(std::string& text, double elapsed, double share)
 
 } // namespace
 
-progress_meter start_progress(double now)
+progress_meter start_progress(double now, double delay)
 {
-    return {now, now + progress_delay, 0};
+    return {now, now + delay, 0};
 }
 
 std::string progress_update(progress_meter& meter, std::uint64_t rows, double share, double now)

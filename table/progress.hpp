@@ -21,9 +21,10 @@ struct progress_meter {
     std::size_t drawn_width;   // characters of the line on the terminal now; 0 none
 };
 
-// Given the clock's time at the table's start (seconds), returns a meter
-// that has drawn nothing.
-progress_meter start_progress(double now);
+// Given the clock's time at the table's start (seconds) and the delay
+// before the first drawing (seconds, 0 or more), returns a meter that has
+// drawn nothing.
+progress_meter start_progress(double now, double delay = progress_delay);
 
 // Given the meter, the rows written, the share of the selection done (0 to
 // 1) and the clock's time (seconds, not before the start), returns what to

@@ -48,12 +48,12 @@ selection span_selection(const day_span& span, phase_choice phases)
     const std::int32_t first = lunation_at(span.start - largest_rounding) - farthest_displacement;
     const std::int32_t last = lunation_at(span.end) + farthest_displacement;
     const auto count = static_cast<std::uint64_t>(std::int64_t{last} - first) + 1;
-    return selection{lunation_run{first, count}, span, phases};
+    return selection{lunation_run{first, count}, span, phases, std::nullopt};
 }
 
 selection run_selection(const lunation_run& lunations, phase_choice phases)
 {
-    return selection{lunations, std::nullopt, phases};
+    return selection{lunations, std::nullopt, phases, std::nullopt};
 }
 
 selection date_selection(double julian_day, std::uint64_t count, phase_choice phases)
@@ -75,7 +75,7 @@ bool row_is_chosen(const selection& chosen, const phase_row& row)
             return false;
         }
     }
-    return !chosen.eclipses_only || row.eclipse != ephemeris::eclipse_class::none;
+    return !chosen.eclipses || class_is_of(*chosen.eclipses, row.eclipse);
 }
 
 void unsettle_displaced(phase_row& new_moon, phase_row& full_moon, const phase_row& next_new_moon)

@@ -2,6 +2,7 @@
 // a span of days; and the walk through them.
 #pragma once
 
+#include "eclipse_kinds.hpp"
 #include "phase_row.hpp"
 
 #include "numbers/lunation_numbers.hpp"
@@ -31,7 +32,8 @@ struct selection {
     lunation_run lunations;          // the lunations walked
     std::optional<day_span> span;    // when given: only the phases whose rows are dated within it
     phase_choice phases = phase_choice::both;
-    bool eclipses_only = false;      // only the phases that show an eclipse class, possible included
+    // When given: only the phases whose eclipse class names one of these kinds.
+    std::optional<eclipse_kinds> eclipses;
 };
 
 // Given an instant (Julian Day, UT, within the years -50000 to +50000, where
@@ -73,8 +75,8 @@ selection run_selection(const lunation_run& lunations, phase_choice phases);
 selection date_selection(double julian_day, std::uint64_t count, phase_choice phases);
 
 // Given a row of a chosen phase, tells whether it is in the table: it is
-// dated within the span if there is one, and it shows an eclipse if only
-// those are chosen. A row that is unsettled has no date, and
+// dated within the span if there is one, and its eclipse class names one
+// of the kinds if only those are chosen. A row that is unsettled has no date, and
 // so is in no span.
 bool row_is_chosen(const selection& chosen, const phase_row& row);
 

@@ -81,6 +81,8 @@ INSTANTIATE_TEST_SUITE_P(
         output_case{"--month-start umm-al-qura --from 2025-03-01 --to 2025-03-29 --format csv",
                     "37416,1446,9,2460734.526947,2025-02-28,18:25,18:58,33.5,14.8,,false,2025-03-01,,gregorian,Sat\n"},
         output_case{"--month-start umm-al-qura --from 2025-02-28 --to 2025-02-28 --format csv", ""},
+        output_case{"--month-start umm-al-qura --from 2025-02-01 --limit 1 --format csv",
+                    "37416,1446,9,2460734.526947,2025-02-28,18:25,18:58,33.5,14.8,,false,2025-03-01,,gregorian,Sat\n"},
         // The first day that the Umm al-Qura rule is known for, the day
         // after the New Moon's UT date (15 February 1972, 0h20m UT).
         output_case{"--month-start umm-al-qura --from 1972-02-16 --to 1972-02-16 --format csv",
@@ -286,6 +288,14 @@ INSTANTIATE_TEST_SUITE_P(
                      "--phase does not go with --month-start: a month has one row"},
         refusal_case{"--evening 2024-03-10 --at 0,0 --month-start umm-al-qura",
                      "--month-start does not go with --evening, which shows one evening"},
+        refusal_case{"--month-start umm-al-qura --year 2024 --zone Asia/Riyadh",
+                     "--zone does not go with --month-start: its times are at one offset"},
+        refusal_case{"--month-start umm-al-qura --year 2024 --format ics",
+                     "--format ics does not go with --month-start (expected text, csv or json)"},
+        refusal_case{"--evening 2024-03-10 --at 0,0 --zone UTC",
+                     "--zone does not go with --evening: its times are at one offset"},
+        refusal_case{"--evening 2024-03-10 --at 0,0 --limit 1",
+                     "--limit does not go with --evening, which shows one evening"},
         refusal_case{"--evening 2024-02-30 --at 0,0", "no such date: '2024-02-30' for --evening in its calendar"},
         refusal_case{"--month-start umm-al-qura --hijri 1445-13",
                      "not a Hijri year or month: '1445-13' for --hijri (expected YEAR or YEAR-MM, MM 01 to 12)"},

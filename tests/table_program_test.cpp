@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdint>
+#include <ctime>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -307,7 +309,7 @@ TEST_P(Refusals, NameTheProblemWithStatusTwoAndNoOutput)
 INSTANTIATE_TEST_SUITE_P(
     UsageErrors, Refusals,
     testing::Values(
-        refusal_case{"", "nothing to list: give --date, --year, --from and --to, --lunation, --hijri or --evening"},
+        refusal_case{"", "nothing to list: give --date, --year, --from (and --to), --lunation, --hijri or --evening"},
         refusal_case{"--date 1582-10-10",
                      "no such date in the auto calendar: 1582-10-10 (dropped at the Gregorian reform)"},
         refusal_case{"--date 2000-02-30", "no such date in the auto calendar: 2000-02-30 (February 2000 has 29 days)"},
@@ -320,15 +322,14 @@ INSTANTIATE_TEST_SUITE_P(
         refusal_case{"--date -0043-02-29", "no such date in the auto calendar: -0043-02-29 (February -0043 has 28 days)"},
         refusal_case{"--date 1582-10-05T12:00", "no such time in the auto calendar: 1582-10-05T12:00 (from 12:00 the "
                                                 "day of the Gregorian reform is dated 1582-10-15)"},
-        refusal_case{"--date 2000-1-6", "not a date: '2000-1-6' for --date (expected YYYY-MM-DD or YYYY-MM-DDTHH:MM)"},
-        refusal_case{"--date 43-03-15", "not a date: '43-03-15' for --date (expected YYYY-MM-DD or YYYY-MM-DDTHH:MM)"},
+        refusal_case{"--date 2000-1-6", "not a date: '2000-1-6' for --date (expected YYYY-MM-DD, YYYY-MM-DDTHH:MM, today or now)"},
+        refusal_case{"--date 43-03-15", "not a date: '43-03-15' for --date (expected YYYY-MM-DD, YYYY-MM-DDTHH:MM, today or now)"},
         refusal_case{"--from 2000-01-01T10:00 --to 2000-01-02",
-                     "not a date: '2000-01-01T10:00' for --from (expected YYYY-MM-DD)"},
+                     "not a date: '2000-01-01T10:00' for --from (expected YYYY-MM-DD, today or now)"},
         refusal_case{"--year 50001", "year out of range: 50001 (years from -50000 to 50000 are accepted)"},
         refusal_case{"--date -50001-01-01", "year out of range: -50001 (years from -50000 to 50000 are accepted)"},
         refusal_case{"--year 2000.5", "not a year: '2000.5' (expected a whole number, 0 for 1 BC)"},
         refusal_case{"--from 2000-01-02 --to 2000-01-01", "--to is before --from: 2000-01-01 < 2000-01-02"},
-        refusal_case{"--from 2000-01-01", "--from needs --to"},
         refusal_case{"--to 2000-01-01", "--to needs --from"},
         refusal_case{"--lunation 37110..37100", "the lunation range ends before it starts: 37110..37100"},
         refusal_case{"--lunation 2147483648",
@@ -340,10 +341,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "not a count: '0' (expected a whole number from 1 to 4294967296)"},
         refusal_case{"--lunation 1..2 --count 3", "--count goes with --date, a single --lunation or --hijri YEAR-MM"},
         refusal_case{"--year 2000 --count 3", "--count goes with --date, a single --lunation or --hijri YEAR-MM"},
-        refusal_case{"--year 2000 --lunation 1", "give only one of --date, --year, --from and --to, --lunation and --hijri"},
+        refusal_case{"--year 2000 --lunation 1", "give only one of --date, --year, --from (and --to), --lunation and --hijri"},
         refusal_case{"--year 2000 --year 2001", "option --year given twice"},
         refusal_case{"--year 2000 --phase quarter", "not a phase: 'quarter' (expected new, full or both)"},
-        refusal_case{"--year 2000 --format xml", "not a format: 'xml' (expected text, csv or json)"},
+        refusal_case{"--year 2000 --format xml", "not a format: 'xml' (expected text, csv, json or ics)"},
         refusal_case{"--year 2000 --calendar hebrew", "not a calendar: 'hebrew' (expected auto, julian or gregorian)"},
         refusal_case{"--year 2000 --offset 03:00",
                      "not an offset: '03:00' (expected +HH:MM or -HH:MM, at most 23:59)"},
@@ -351,6 +352,27 @@ INSTANTIATE_TEST_SUITE_P(
                      "not an offset: '+24:00' (expected +HH:MM or -HH:MM, at most 23:59)"},
         refusal_case{"--year 2000 --babylon --offset +03:00",
                      "--babylon sets the offset (+03:00): it does not go with --offset"},
+        refusal_case{"--year 2000 --zone Mars/Olympus",
+                     "unknown time zone 'Mars/Olympus' (the database in /usr/share/zoneinfo has no such zone)"},
+        refusal_case{"--year 2000 --zone Europe/Paris --offset +01:00",
+                     "--zone sets the offset at each instant: it does not go with --offset"},
+        refusal_case{"--year 2000 --zone UTC --babylon", "--babylon sets the offset (+03:00): it does not go with --zone"},
+        refusal_case{"--date 2026-03-29T02:30 --zone Europe/Paris",
+                     "no such time in Europe/Paris: 2026-03-29T02:30 (the clocks change from +01:00 to +02:00 then)"},
+        refusal_case{"--date 2026-11-01T01:30 --zone America/New_York",
+                     "a time that occurs twice in America/New_York: 2026-11-01T01:30 (the clocks change from -04:00 to "
+                     "-05:00 then)"},
+        refusal_case{"--year 2000 --limit 0", "not a limit: '0' (expected a whole number from 1 to 9223372036854775807)"},
+        refusal_case{"--year 2000 --limit 9223372036854775808",
+                     "not a limit: '9223372036854775808' (expected a whole number from 1 to 9223372036854775807)"},
+        refusal_case{"--year 2000 --eclipses=total,ring",
+                     "unknown eclipse kind 'ring' (the kinds are total, annular, partial, penumbral, possible)"},
+        refusal_case{"--year 2000 --eclipses=", "unknown eclipse kind '' (the kinds are total, annular, partial, penumbral, possible)"},
+        refusal_case{"--year 0 --format ics", "--format ics dates the years 1 to 9999 only: the selection reaches beyond them"},
+        refusal_case{"--from 9999-12-01 --to 10000-01-31 --format ics",
+                     "--format ics dates the years 1 to 9999 only: the selection reaches beyond them"},
+        refusal_case{"--lunation 12370 --format ics",
+                     "--format ics dates the years 1 to 9999 only: the selection reaches beyond them"},
         refusal_case{"--year 2000 --babylon --calendar julian",
                      "--babylon sets the calendar (Julian): it does not go with --calendar"},
         refusal_case{"--year", "option --year needs an argument"},
@@ -400,7 +422,7 @@ TEST(CommandLine, PrefixesAndTheEndOfOptions)
 {
     const std::string whole = run_table(split_arguments("--lunation 37105 --count 2 --format csv")).output;
     ASSERT_FALSE(whole.empty());
-    for (std::string_view arguments : {"--lun 37105 --co 2 --fo csv", "--l=37105 --cou=2 --form=csv",
+    for (std::string_view arguments : {"--lun 37105 --co 2 --fo csv", "--lun=37105 --cou=2 --form=csv",
                                        "--lunation 37105 --count 2 --format csv --", "--lu=37105 --co 2 --fo=csv"}) {
         const program_result result = run_table(split_arguments(arguments));
         EXPECT_EQ(result.output, whole) << arguments;
@@ -511,6 +533,275 @@ TEST(Output, AReaderThatIsGoneEndsItQuietly)
         EXPECT_EQ(result.diagnostics, "");
         EXPECT_EQ(result.killed_by, SIGPIPE);
     }
+}
+
+} // namespace
+
+namespace {
+
+constexpr std::size_t time_field = 11;
+constexpr std::size_t utc_offset_field = 12;
+constexpr std::size_t longitude_field = 13;
+constexpr std::size_t eclipse_field = 14;
+
+std::vector<std::string> csv_table(std::string_view arguments)
+{
+    const program_result result = run_table(split_arguments(std::string(arguments) + " --format csv"));
+    EXPECT_EQ(result.status, 0) << arguments << "\n" << result.diagnostics;
+    return csv_rows(result.output);
+}
+
+// The offset of each row of 2026 by its date, in a zone.
+std::string offsets_by_date(std::string_view zone)
+{
+    std::string shown;
+    for (const std::string& row : csv_table("--year 2026 --zone " + std::string(zone))) {
+        shown += csv_field(row, date_field) + " " + csv_field(row, utc_offset_field) + "\n";
+    }
+    return shown;
+}
+
+// Paris changes on 29 March and 25 October 2026, New York on 8 March and
+// 1 November; Riyadh keeps +03:00. Each row has the offset in force at its
+// instant.
+TEST(Zones, EachRowHasTheOffsetInForceAtItsInstant)
+{
+    const std::string paris = offsets_by_date("Europe/Paris");
+    for (std::string_view line : {"2026-03-19 +01:00\n2026-04-02 +02:00\n", "2026-10-10 +02:00\n2026-10-26 +01:00\n"}) {
+        EXPECT_NE(paris.find(line), std::string::npos) << paris;
+    }
+    const std::string new_york = offsets_by_date("America/New_York");
+    for (std::string_view line : {"2026-03-03 -05:00\n2026-03-18 -04:00\n", "2026-10-26 -04:00\n2026-11-09 -05:00\n"}) {
+        EXPECT_NE(new_york.find(line), std::string::npos) << new_york;
+    }
+    const std::string riyadh = offsets_by_date("Asia/Riyadh");
+    EXPECT_EQ(std::count(riyadh.begin(), riyadh.end(), '\n'), 25);
+    EXPECT_EQ(std::count(riyadh.begin(), riyadh.end(), '+'), 25) << riyadh;
+}
+
+// A zone changes only the civil fields: the instants, numbers and
+// longitudes are those of the table in UT, and 04:40.8 UT on 21 January
+// 2000 is 05:40.8 in Paris, where the text header names the zone.
+TEST(Zones, TheSameInstantsAsInUniversalTime)
+{
+    const std::vector<std::string> ut = csv_table("--from 2000-01-01 --to 2000-12-31");
+    const std::vector<std::string> paris = csv_table("--from 2000-01-01 --to 2000-12-31 --zone Europe/Paris");
+    ASSERT_EQ(paris.size(), ut.size());
+    for (std::size_t i = 0; i < ut.size(); ++i) {
+        EXPECT_EQ(paris[i].substr(0, paris[i].find(",gregorian,")), ut[i].substr(0, ut[i].find(",gregorian,")));
+        EXPECT_EQ(csv_field(paris[i], longitude_field), csv_field(ut[i], longitude_field));
+        EXPECT_EQ(csv_field(paris[i], eclipse_field), csv_field(ut[i], eclipse_field));
+    }
+    const program_result text = run_table(split_arguments("--lunation 37105 --phase full --zone Europe/Paris"));
+    EXPECT_NE(text.output.find("Time (Europe/Paris)"), std::string::npos) << text.output;
+    EXPECT_NE(text.output.find("2000-01-21  Fri"), std::string::npos) << text.output;
+    EXPECT_NE(text.output.find(" 05:40.8  "), std::string::npos) << text.output;
+}
+
+// Before its first rule a zone keeps local mean time, with seconds in its
+// offset: Paris until 1891-03-16 (then Paris mean time, the same offset).
+TEST(Zones, LocalMeanTimeIsShownSo)
+{
+    const std::vector<std::string> rows = csv_table("--lunation 35757 --phase full --zone Europe/Paris");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(csv_field(rows[0], utc_offset_field), "+00:09:21");
+    const program_result text = run_table(split_arguments("--lunation 35757..35759 --phase full --zone Europe/Paris"));
+    EXPECT_NE(text.output.find(" 00:38.8 LMT "), std::string::npos) << text.output;
+    EXPECT_NE(text.output.find(" 13:25.8  "), std::string::npos) << text.output;  // 1891-03-25, after the change
+}
+
+// A day whose start is typed in a zone begins at its local midnight: the
+// New Moon of 2000-01-06 18:11.8 UT is on the 7th at +08:00 but not before
+// 00:00 there.
+TEST(Zones, TypedDatesAreReadInTheZone)
+{
+    const std::vector<std::string> rows = csv_table("--from 2000-01-07 --to 2000-01-07 --zone Asia/Shanghai");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(csv_field(rows[0], time_field), "02:11.8");
+    EXPECT_EQ(first_lunation("--date 2000-01-07T02:11 --zone Asia/Shanghai --format csv"), "37104");
+    EXPECT_EQ(first_lunation("--date 2000-01-07T02:12 --zone Asia/Shanghai --format csv"), "37105");
+}
+
+// The system time as "YYYY-MM-DDTHH:MM" in UT, a minute from now.
+std::string utc_minute(std::int64_t minutes_from_now)
+{
+    const std::time_t t = std::time(nullptr) + minutes_from_now * 60;
+    std::tm parts{};
+    gmtime_r(&t, &parts);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M", &parts);
+    return text;
+}
+
+// "now" and "today" read the system clock: now's lunation is that of the
+// minute before or the minute after the run, today's that of the day's
+// start, however the clock moved between them.
+TEST(Clock, NowAndTodayAreTheSystemTime)
+{
+    const std::string before = utc_minute(0);
+    const std::string now = first_lunation("--date now --format csv");
+    const std::string after = utc_minute(1);
+    const std::string at_before = first_lunation("--date " + before + " --format csv");
+    const std::string at_after = first_lunation("--date " + after + " --format csv");
+    EXPECT_TRUE(now == at_before || now == at_after) << now << " " << at_before << " " << at_after;
+    const std::string today = first_lunation("--date today --format csv");
+    const std::string day_before = first_lunation("--date " + before.substr(0, before.find('T')) + " --format csv");
+    const std::string day_after = first_lunation("--date " + after.substr(0, after.find('T')) + " --format csv");
+    EXPECT_TRUE(today == day_before || today == day_after) << today;
+    // --from now lists the phases after the instant, in order.
+    const std::vector<std::string> next = csv_table("--from now --limit 3");
+    ASSERT_EQ(next.size(), 3u);
+    EXPECT_GE(csv_field(next[0], date_field), before.substr(0, 10));
+}
+
+// The next total solar eclipse from a date on, an open-ended span stopped
+// by --limit.
+TEST(Limits, TheNextTotalSolarEclipse)
+{
+    const std::vector<std::string> rows = csv_table("--from 2026-12-20 --phase new --eclipses=total --limit 1");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(csv_field(rows[0], date_field), "2027-08-02");
+    EXPECT_EQ(csv_field(rows[0], eclipse_field), "total");
+}
+
+// --limit counts the rows shown, after --phase and --eclipses, in each
+// kind of selection.
+TEST(Limits, StopAfterTheRowsShownInEachSelection)
+{
+    const struct {
+        std::string_view arguments;
+        std::size_t rows;
+        std::string_view last_date;
+    } cases[] = {
+        {"--year 2000 --limit 5", 5, "2000-03-06"},
+        {"--year 2000 --limit 100", 25, "2000-12-25"},
+        {"--from 2000-01-01 --to 2000-12-31 --phase full --limit 2", 2, "2000-02-19"},
+        {"--lunation 37105..37200 --limit 3", 3, "2000-02-05"},
+        {"--lunation 37105 --count 12 --eclipses --limit 3", 3, "2000-07-01"},
+        {"--date 2000-01-06 --count 2 --limit 1", 1, "1999-12-07"},
+    };
+    for (const auto& c : cases) {
+        const std::vector<std::string> rows = csv_table(c.arguments);
+        ASSERT_EQ(rows.size(), c.rows) << c.arguments;
+        EXPECT_EQ(csv_field(rows.back(), date_field), c.last_date) << c.arguments;
+    }
+}
+
+// Each kind keeps the rows whose class names it; an undecided class names
+// both of its kinds. 1999 to 2002 hold the partial solar eclipse of
+// 2000-02-05, the penumbral/partial lunar one of 1999-01-31 and the
+// annular/total solar one of 2002-06-10.
+TEST(Eclipses, EachKindKeepsTheClassesThatNameIt)
+{
+    const std::vector<std::string> every = csv_table("--from 1999-01-01 --to 2002-12-31 --eclipses");
+    ASSERT_FALSE(every.empty());
+    for (std::string_view kind : {"total", "annular", "partial", "penumbral", "possible"}) {
+        std::vector<std::string> named;
+        for (const std::string& row : every) {
+            const std::string c = "/" + csv_field(row, eclipse_field) + "/";
+            if (c.find("/" + std::string(kind) + "/") != std::string::npos) {
+                named.push_back(row);
+            }
+        }
+        EXPECT_EQ(csv_table("--from 1999-01-01 --to 2002-12-31 --eclipses=" + std::string(kind)), named) << kind;
+    }
+    const std::vector<std::string> both = csv_table("--from 1999-01-01 --to 2002-12-31 --eclipses=annular,penumbral");
+    EXPECT_EQ(both.size(), csv_table("--from 1999-01-01 --to 2002-12-31 --eclipses=annular").size() +
+                               csv_table("--from 1999-01-01 --to 2002-12-31 --eclipses=penumbral").size());
+    EXPECT_EQ(csv_field(csv_table("--from 2002-06-01 --to 2002-06-30 --eclipses=total")[0], eclipse_field),
+              "annular/total");
+    EXPECT_EQ(csv_field(csv_table("--from 1999-01-01 --to 1999-01-31 --eclipses=partial")[0], eclipse_field),
+              "penumbral/partial");
+}
+
+} // namespace
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+struct terminal_run {
+    std::string terminal;  // what the program wrote to the terminal
+    int status = -1;
+};
+
+// Runs lunation-table with its standard error on a pseudo-terminal, its
+// standard output on the same terminal or on /dev/null, and the progress
+// line's delay set to 0 seconds; collects what reaches the terminal.
+terminal_run run_on_terminal(const std::vector<std::string>& arguments, bool output_on_terminal)
+{
+    terminal_run result;
+    const int master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (master < 0 || grantpt(master) != 0 || unlockpt(master) != 0) {
+        ADD_FAILURE() << "no pseudo-terminal";
+        return result;
+    }
+    const std::string slave_name = ptsname(master);
+    const pid_t child = fork();
+    if (child == 0) {
+        const int slave = open(slave_name.c_str(), O_RDWR | O_NOCTTY);
+        const int null_device = open("/dev/null", O_RDWR);
+        dup2(null_device, STDIN_FILENO);
+        dup2(output_on_terminal ? slave : null_device, STDOUT_FILENO);
+        dup2(slave, STDERR_FILENO);
+        std::vector<char*> argv{const_cast<char*>(TESTED_PROGRAM)};
+        for (const std::string& a : arguments) {
+            argv.push_back(const_cast<char*>(a.c_str()));
+        }
+        argv.push_back(nullptr);
+        setenv("LUNATION_TABLE_PROGRESS_DELAY", "0", 1);
+        execv(TESTED_PROGRAM, argv.data());
+        _exit(127);
+    }
+    // Read until the program has ended and the terminal is drained: a read
+    // then fails (EIO) once no one holds the terminal open.
+    char buffer[65536];
+    for (;;) {
+        pollfd ready{master, POLLIN, 0};
+        constexpr int watchdog_ms = 120000;  // against a hang, not a measure
+        if (poll(&ready, 1, watchdog_ms) <= 0) {
+            ADD_FAILURE() << "the program hangs";
+            kill(child, SIGKILL);
+            break;
+        }
+        const ssize_t n = read(master, buffer, sizeof buffer);
+        if (n > 0) {
+            result.terminal.append(buffer, static_cast<std::size_t>(n));
+            continue;
+        }
+        break;  // 0 or EIO: no one holds the terminal open any more
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    close(master);
+    return result;
+}
+
+// On a terminal the progress line comes and goes: drawn with a carriage
+// return, then rows, share and time left, and erased at the end; nothing
+// when the table itself goes to the terminal.
+TEST(Progress, ALineOnTheTerminalErasedAtTheEnd)
+{
+    const terminal_run file = run_on_terminal({"--lunation", "0..20000", "--format", "csv"}, false);
+    EXPECT_EQ(file.status, 0);
+    EXPECT_TRUE(file.terminal.starts_with("\rlunation-table: ")) << file.terminal.substr(0, 80);
+    EXPECT_TRUE(file.terminal.starts_with("\rlunation-table: 1 row, 0% done, ")) << file.terminal.substr(0, 80);
+    EXPECT_NE(file.terminal.find("% done"), std::string::npos);
+    const std::size_t last_line = file.terminal.rfind("\rlunation-table: ");
+    const std::size_t erasure = file.terminal.find('\r', last_line + 1);
+    ASSERT_NE(erasure, std::string::npos);
+    const std::string tail = file.terminal.substr(erasure);
+    EXPECT_TRUE(tail.size() > 2 && tail.back() == '\r' &&
+                tail.find_first_not_of(' ', 1) == tail.size() - 1)
+        << tail;
+    const terminal_run shown = run_on_terminal({"--lunation", "0..200", "--format", "csv"}, true);
+    EXPECT_EQ(shown.status, 0);
+    EXPECT_TRUE(shown.terminal.starts_with("goldstine,")) << shown.terminal.substr(0, 80);
+    EXPECT_EQ(shown.terminal.find("lunation-table: "), std::string::npos);
 }
 
 } // namespace
