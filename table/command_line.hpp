@@ -25,6 +25,11 @@ enum class option_id : std::size_t {
     zone,
     babylon,
     format,
+    month_start,
+    at,
+    criterion,
+    hijri,
+    evening,
     help,
     version,
 };
@@ -47,6 +52,9 @@ constexpr option_spec option_specs[option_count] = {
     {"eclipses", option_argument::optional}, {"calendar", option_argument::required},
     {"offset", option_argument::required},   {"zone", option_argument::required},
     {"babylon", option_argument::none},      {"format", option_argument::required},
+    {"month-start", option_argument::required}, {"at", option_argument::required},
+    {"criterion", option_argument::required}, {"hijri", option_argument::required},
+    {"evening", option_argument::required},
     {"help", option_argument::none},         {"version", option_argument::none},
 };
 

@@ -1,6 +1,9 @@
 // lunation-table: New and Full Moons by date, year, range or lunation, as
-// aligned text, CSV, JSON Lines or a calendar file.
+// aligned text, CSV, JSON Lines or a calendar file; the months that a
+// calendar's rule begins, and the crescent of one evening.
+#include "evening_row.hpp"
 #include "formats.hpp"
+#include "month_formats.hpp"
 #include "options.hpp"
 #include "output.hpp"
 #include "progress.hpp"
@@ -154,6 +157,34 @@ int write_table(const table::table_request& request)
     return status_of_writing(error);
 }
 
+// Writes the table of months of the request, at most its limit of rows;
+// returns the exit status.
+int write_months(const table::table_request& request)
+{
+    const table::month_selection months{request.rule, request.chosen};
+    const table::month_layout layout = table::make_month_layout(request.format, request.frame, months);
+    auto out = std::make_unique<table::output_stream>();
+    out->descriptor = 1;
+    put_month_header(*out, layout);
+    std::uint64_t rows = 0;
+    table::for_each_month(months, request.frame, [&](const table::month_row& row) {
+        put_month_row(*out, layout, row);
+        ++rows;
+        return out->error == 0 && rows < request.limit;
+    });
+    return status_of_writing(flush(*out));
+}
+
+// Writes the crescent of the request's evening; returns the exit status.
+int write_evening(const table::table_request& request)
+{
+    auto out = std::make_unique<table::output_stream>();
+    out->descriptor = 1;
+    put_evening(*out, request.format, request.frame,
+                table::make_evening_row(request.where, request.evening, request.frame));
+    return status_of_writing(flush(*out));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -173,5 +204,13 @@ int main(int argc, char** argv)
         break;
     }
 
+    switch (request.kind) {
+    case table::table_kind::evening:
+        return write_evening(request);
+    case table::table_kind::months:
+        return write_months(request);
+    case table::table_kind::phases:
+        break;
+    }
     return write_table(request);
 }

@@ -5,6 +5,7 @@
 #include "eclipse_kinds.hpp"
 #include "icalendar.hpp"
 #include "iso_date.hpp"
+#include "month_options.hpp"
 #include "typed_text.hpp"
 
 #include "ephemeris/calendar.hpp"
@@ -13,6 +14,7 @@
 #include <charconv>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string_view>
 
 namespace table {
@@ -31,6 +33,9 @@ const char* const usage_text =
     "                        now) to the end of the last, or without --to to the\n"
     "                        end of the accepted years\n"
     "  --lunation G[..G2]    lunation G (Goldstine Lunation Number), or G to G2\n"
+    "  --hijri YEAR[-MM]     the lunations labelled with that Hijri year or month\n"
+    "  --evening DATE --at LAT,LON[,ELEV]\n"
+    "                        the young crescent on that evening at that place\n"
     "\n"
     "Options:\n"
     "  --count N             N lunations from the one of --date or --lunation G\n"
@@ -54,6 +59,13 @@ const char* const usage_text =
     "                        aligned text (default), CSV with a header line,\n"
     "                        JSON Lines (one object per phase), or an iCalendar\n"
     "                        file (one event per phase, years 1 to 9999)\n"
+    "  --month-start umm-al-qura|visibility|babylon\n"
+    "                        one row per month: the first day of the month that\n"
+    "                        follows each New Moon, by the rule named\n"
+    "  --at LAT,LON[,ELEV]   the place of visibility or --evening: degrees north\n"
+    "                        and east, metres above sea level\n"
+    "  --criterion yallop|odeh\n"
+    "                        the criterion of visibility (default yallop)\n"
     "  -h, --help            show this help and exit\n"
     "  --version             show the version and exit\n"
     "\n"
@@ -65,11 +77,23 @@ const char* const usage_text =
     "1 BC, -0043 is 44 BC. Years from -50000 to 50000 are accepted. 'today' is\n"
     "the current day and 'now' the current instant, from the system clock.\n"
     "\n"
+    "A Hijri label (Ramadan 1445) counts lunations by the Islamic Lunation Number;\n"
+    "it does not say on which day a month begins. --month-start does: umm-al-qura\n"
+    "is Saudi Arabia's computed calendar at Mecca (known from 1392 AH, 1972),\n"
+    "visibility the first evening on which the crescent is seen by the naked eye\n"
+    "at --at, babylon the first visibility at Babylon by Schoch's criterion. With\n"
+    "--month-start, --year and --from/--to hold the months whose day 1 falls\n"
+    "within them. A month is uncertain when the quantity that decides it lies\n"
+    "within the computation's own error of the rule's limit; its other possible\n"
+    "day 1 is then named.\n"
+    "\n"
     "Examples:\n"
     "  lunation-table --date 2000-01-06\n"
     "  lunation-table --year 1000 --phase full\n"
     "  lunation-table --lunation 37105 --count 12 --format csv\n"
     "  lunation-table --year -567 --eclipses\n"
+    "  lunation-table --month-start umm-al-qura --hijri 1446-09\n"
+    "  lunation-table --evening 2024-03-10 --at 19.43,-99.13,2240 --offset -06:00\n"
     "  lunation-table --from now --phase new --eclipses=total --limit 1\n"
     "  lunation-table --year 2027 --zone Europe/Paris\n"
     "  lunation-table --from today --to 2027-12-31 --format ics > moon.ics\n"
@@ -260,7 +284,7 @@ bool read_count(const typed_options& typed, bool single, std::uint64_t& count, s
         return true;
     }
     if (!single) {
-        error = "--count goes with --date or a single --lunation";
+        error = "--count goes with --date, a single --lunation or --hijri YEAR-MM";
         return false;
     }
     std::int64_t n = 0;
@@ -352,13 +376,13 @@ bool read_date_span(const typed_options& typed, const time_frame& frame, std::in
 bool one_kind(const typed_options& typed, std::string& error)
 {
     const int kinds = (typed.has(id::date)) + (typed.has(id::year)) +
-                      (typed.has(id::from) || typed.has(id::to)) + (typed.has(id::lunation));
+                      (typed.has(id::from) || typed.has(id::to)) + (typed.has(id::lunation)) + typed.has(id::hijri);
     if (kinds == 0) {
-        error = "nothing to list: give --date, --year, --from (and --to), or --lunation";
+        error = "nothing to list: give --date, --year, --from (and --to), --lunation, --hijri or --evening";
         return false;
     }
     if (kinds > 1) {
-        error = "give only one of --date, --year, --from (and --to), and --lunation";
+        error = "give only one of --date, --year, --from (and --to), --lunation and --hijri";
         return false;
     }
     return true;
@@ -377,10 +401,13 @@ bool make_selection(const typed_options& typed, const time_frame& frame, std::in
     if (typed.has(id::lunation) && !read_lunation_run(typed.value(id::lunation), run, single, error)) {
         return false;
     }
+    if (typed.has(id::hijri) && !read_hijri_run(typed.value(id::hijri), run, single, error)) {
+        return false;
+    }
     if (!read_count(typed, single, run.count, error)) {
         return false;
     }
-    if (typed.has(id::lunation)) {
+    if (typed.has(id::lunation) || typed.has(id::hijri)) {
         chosen = run_selection(run, phases);
         return true;
     }
@@ -400,6 +427,64 @@ bool make_selection(const typed_options& typed, const time_frame& frame, std::in
         chosen = span_selection(span, phases);
     }
     return read;
+}
+
+bool read_limit(const typed_options& typed, std::uint64_t& limit, std::string& error);
+
+// Reads the date of --evening: a civil date at the place, in the frame's
+// calendar, as a Julian Day Number.
+bool read_evening_date(const char* text, const time_frame& frame, std::int64_t& day_number, std::string& error)
+{
+    typed_date date{};
+    if (text == today_word) {
+        date = date_in_frame(julian_day_now(), frame);
+    } else if (!read_iso_date(text, date) || date.has_time) {
+        error = "not a date: " + quoted(text) + " for --evening (expected YYYY-MM-DD or today)";
+        return false;
+    }
+    if (date.year < earliest_year || date.year > latest_year) {
+        error = year_range_error(date.year);
+        return false;
+    }
+    const auto year = static_cast<std::int32_t>(date.year);
+    const std::optional<double> midnight = ephemeris::calendar_to_jd(year, date.month, date.day, frame.option);
+    if (!midnight) {
+        error = "no such date: " + quoted(text) + " for --evening in its calendar";
+        return false;
+    }
+    // 0h of a civil date is Julian Day N - 0.5 of its day number N, exactly.
+    day_number = static_cast<std::int64_t>(*midnight + 0.5);
+    return true;
+}
+
+// The request of --evening DATE --at LAT,LON[,ELEV].
+bool read_evening_request(const typed_options& typed, table_request& request, std::string& error)
+{
+    phase_choice phases = phase_choice::both;
+    request.kind = table_kind::evening;
+    return check_evening_options(typed, error) && make_frame(typed, request.frame, error) &&
+           choose_format_and_phases(typed, request.format, phases, error) &&
+           read_place(typed.value(id::at), request.where, error) &&
+           read_evening_date(typed.value(id::evening), request.frame, request.evening, error);
+}
+
+// The request of --month-start RULE: its frame, the lunations or the span
+// of days, checked against the rule's era and the accepted years.
+bool read_month_request(const typed_options& typed, table_request& request, std::string& error)
+{
+    phase_choice phases = phase_choice::both;
+    request.kind = table_kind::months;
+    if (!read_month_rule(typed, request.rule, error) || !make_frame(typed, request.frame, error) ||
+        !choose_format_and_phases(typed, request.format, phases, error)) {
+        return false;
+    }
+    request.frame = month_frame(request.rule, request.frame);
+    if (!read_limit(typed, request.limit, error) ||
+        !make_selection(typed, request.frame, static_cast<std::int32_t>(latest_year), phases, request.chosen, error)) {
+        return false;
+    }
+    return request.chosen.span ? check_month_span(request.rule, *request.chosen.span, request.frame, error)
+                               : check_month_run(request.rule, request.chosen.lunations, error);
 }
 
 // Reads --zone into the request; the frame is pointed to it afterwards.
@@ -502,6 +587,17 @@ request_kind parse_arguments(int argc, const char* const* argv, table_request& r
         break;
     }
     request = table_request{};
+    if (typed.has(id::evening)) {
+        return read_evening_request(typed, request, error) ? request_kind::table : request_kind::usage_error;
+    }
+    if (typed.has(id::month_start)) {
+        return read_month_request(typed, request, error) ? request_kind::table : request_kind::usage_error;
+    }
+    if (typed.has(id::at) || typed.has(id::criterion)) {
+        error = std::string(typed.has(id::at) ? "--at" : "--criterion") +
+                " goes with --month-start visibility or --evening";
+        return request_kind::usage_error;
+    }
     phase_choice phases = phase_choice::both;
     if (!read_zone(typed, request, error) || !make_frame(typed, request.frame, error) ||
         !choose_format_and_phases(typed, request.format, phases, error) || !read_limit(typed, request.limit, error)) {

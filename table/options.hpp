@@ -3,9 +3,12 @@
 
 #include "formats.hpp"
 #include "local_time.hpp"
+#include "month_rows.hpp"
 #include "selection.hpp"
 
 #include "time_zone.hpp"
+
+#include "ephemeris/sky.hpp"
 
 #include <cstdint>
 #include <limits>
@@ -14,12 +17,20 @@
 
 namespace table {
 
+// What a table lists: New and Full Moons, the months that a rule begins, or
+// the crescent of one evening.
+enum class table_kind { phases, months, evening };
+
 struct table_request {
-    selection chosen;
+    table_kind kind = table_kind::phases;
+    selection chosen;               // phases; for months, their lunations and span
     time_frame frame;
     table_format format = table_format::text;
     std::shared_ptr<const time_zone> zone;  // the zone that frame.zone points to, when given
     std::uint64_t limit = std::numeric_limits<std::uint64_t>::max();  // rows at most
+    ephemeris::month_rule_choice rule{};  // months
+    ephemeris::place where{};             // evening
+    std::int64_t evening = 0;             // evening: Julian Day Number of its date at the place
 };
 
 enum class request_kind { table, help, version, usage_error };

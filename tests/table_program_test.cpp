@@ -309,7 +309,7 @@ TEST_P(Refusals, NameTheProblemWithStatusTwoAndNoOutput)
 INSTANTIATE_TEST_SUITE_P(
     UsageErrors, Refusals,
     testing::Values(
-        refusal_case{"", "nothing to list: give --date, --year, --from (and --to), or --lunation"},
+        refusal_case{"", "nothing to list: give --date, --year, --from (and --to), --lunation, --hijri or --evening"},
         refusal_case{"--date 1582-10-10",
                      "no such date in the auto calendar: 1582-10-10 (dropped at the Gregorian reform)"},
         refusal_case{"--date 2000-02-30", "no such date in the auto calendar: 2000-02-30 (February 2000 has 29 days)"},
@@ -339,9 +339,9 @@ INSTANTIATE_TEST_SUITE_P(
                                        "-2147483648 to 2147483647)"},
         refusal_case{"--lunation 37105 --count 0",
                      "not a count: '0' (expected a whole number from 1 to 4294967296)"},
-        refusal_case{"--lunation 1..2 --count 3", "--count goes with --date or a single --lunation"},
-        refusal_case{"--year 2000 --count 3", "--count goes with --date or a single --lunation"},
-        refusal_case{"--year 2000 --lunation 1", "give only one of --date, --year, --from (and --to), and --lunation"},
+        refusal_case{"--lunation 1..2 --count 3", "--count goes with --date, a single --lunation or --hijri YEAR-MM"},
+        refusal_case{"--year 2000 --count 3", "--count goes with --date, a single --lunation or --hijri YEAR-MM"},
+        refusal_case{"--year 2000 --lunation 1", "give only one of --date, --year, --from (and --to), --lunation and --hijri"},
         refusal_case{"--year 2000 --year 2001", "option --year given twice"},
         refusal_case{"--year 2000 --phase quarter", "not a phase: 'quarter' (expected new, full or both)"},
         refusal_case{"--year 2000 --format xml", "not a format: 'xml' (expected text, csv, json or ics)"},
@@ -385,7 +385,7 @@ INSTANTIATE_TEST_SUITE_P(
         refusal_case{"--quarter", "unknown option: '--quarter'"},
         refusal_case{"-hx", "unknown option: '-x'"},
         refusal_case{"--f 2000", "ambiguous option: '--f' (could be --from, --format)"},
-        refusal_case{"--c=2 --year 1", "ambiguous option: '--c' (could be --count, --calendar)"},
+        refusal_case{"--c=2 --year 1", "ambiguous option: '--c' (could be --count, --calendar, --criterion)"},
         refusal_case{"--year 2000 --ye 2001", "option --year given twice"},
         refusal_case{"--ye", "option --year needs an argument"},
         refusal_case{"--bab=1 --year 1", "option --babylon takes no argument"},
@@ -431,7 +431,7 @@ TEST(CommandLine, PrefixesAndTheEndOfOptions)
     // The help wins however it is abbreviated.
     const std::string help = run_table({"--help"}).output;
     EXPECT_EQ(run_table({"--he"}).output, help);
-    EXPECT_EQ(run_table({"--year", "0", "--h"}).output, help);
+    EXPECT_EQ(run_table({"--year", "0", "--hel"}).output, help);
 }
 
 TEST(Information, HelpAndVersionGoToStandardOutput)

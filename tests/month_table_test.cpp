@@ -1,0 +1,305 @@
+// The built lunation-table's tables of months and of one evening: exact
+// bytes of its output, its refusals, and its months against the official
+// Umm al-Qura calendar.
+#include "golden.hpp"
+#include "run_program.hpp"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view hint = "Try 'lunation-table --help' for more information.\n";
+constexpr std::string_view month_header =
+    "goldstine,hijri_year,hijri_month,new_moon,evening,sunset,moonset,lag_minutes,age_hours,criterion_value,"
+    "uncertain,month_start,other_start,calendar,weekday\n";
+constexpr std::string_view evening_header =
+    "date,sunset,moonset,age_hours,lag_minutes,arcl,arcv,daz,width,best_time,q,yallop_zone,v,odeh_zone,schoch\n";
+
+program_result run_table(std::string_view arguments)
+{
+    program_run run;
+    run.arguments = split_arguments(arguments);
+    return run_program(run);
+}
+
+struct output_case {
+    std::string_view arguments;
+    std::string_view output;  // after the header line; the whole output for JSON
+};
+
+void PrintTo(const output_case& c, std::ostream* os)
+{
+    *os << c.arguments;
+}
+
+class MonthRows : public testing::TestWithParam<output_case> {};
+
+// Ramadan 1445 began on Monday 11 March 2024 by the official Umm al-Qura
+// calendar, and Ramadan 1446 on Saturday 1 March 2025: at Mecca the New
+// Moons (10 March 2024 9h UT, 28 February 2025 0h45m UT) came before sunset
+// and the Moon set after the Sun. In 1445 Shawwal began on 10 April 2024,
+// after a Ramadan of 30 days (on its 29th day the New Moon came after
+// sunset). Mecca's sunset on 10 March 2024 is at 18:29 local time by the
+// almanacs. The Babylonian month of -567 is Nisanu of the 37th year of
+// Nebuchadnezzar II, which R.A. Parker and W.H. Dubberstein (Babylonian
+// Chronology 626 B.C.-A.D. 75, 1956) begin on 23 April 568 BC (Julian).
+TEST_P(MonthRows, AreAsTheRuleDecides)
+{
+    const auto& c = GetParam();
+    const program_result result = run_table(c.arguments);
+    const bool json = c.arguments.find("json") != std::string_view::npos;
+    EXPECT_EQ(result.output, (json ? std::string() : std::string(month_header)) + std::string(c.output));
+    EXPECT_EQ(result.diagnostics, "");
+    EXPECT_EQ(result.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, MonthRows,
+    testing::Values(
+        output_case{"--month-start umm-al-qura --hijri 1445-09 --count 2 --format csv",
+                    "37404,1445,9,2460379.872719,2024-03-10,18:29,18:42,13.1,6.5,,false,2024-03-11,,gregorian,Mon\n"
+                    "37405,1445,10,2460409.260780,2024-04-08,18:38,18:26,-11.5,-2.6,,false,2024-04-10,,gregorian,"
+                    "Wed\n"},
+        output_case{"--month-start umm-al-qura --hijri 1446-09 --format csv",
+                    "37416,1446,9,2460734.526947,2025-02-28,18:25,18:58,33.5,14.8,,false,2025-03-01,,gregorian,Sat\n"},
+        output_case{"--month-start umm-al-qura --hijri 1446-09 --format json",
+                    "{\"goldstine\":37416,\"hijri_year\":1446,\"hijri_month\":9,\"new_moon\":2460734.526947,"
+                    "\"evening\":\"2025-02-28\",\"sunset\":\"18:25\",\"moonset\":\"18:58\",\"lag_minutes\":33.5,"
+                    "\"age_hours\":14.8,\"criterion_value\":null,\"uncertain\":false,\"month_start\":\"2025-03-01\","
+                    "\"other_start\":null,\"calendar\":\"gregorian\",\"weekday\":\"Sat\"}\n"},
+        // The same month by the lunation, by a date in it and by the span of its first day.
+        output_case{"--month-start umm-al-qura --lunation 37416 --format csv",
+                    "37416,1446,9,2460734.526947,2025-02-28,18:25,18:58,33.5,14.8,,false,2025-03-01,,gregorian,Sat\n"},
+        output_case{"--month-start umm-al-qura --date 2025-03-15 --format csv",
+                    "37416,1446,9,2460734.526947,2025-02-28,18:25,18:58,33.5,14.8,,false,2025-03-01,,gregorian,Sat\n"},
+        output_case{"--month-start umm-al-qura --from 2025-03-01 --to 2025-03-29 --format csv",
+                    "37416,1446,9,2460734.526947,2025-02-28,18:25,18:58,33.5,14.8,,false,2025-03-01,,gregorian,Sat\n"},
+        output_case{"--month-start umm-al-qura --from 2025-02-28 --to 2025-02-28 --format csv", ""},
+        output_case{"--month-start umm-al-qura --from 2025-02-01 --limit 1 --format csv",
+                    "37416,1446,9,2460734.526947,2025-02-28,18:25,18:58,33.5,14.8,,false,2025-03-01,,gregorian,Sat\n"},
+        // The first day that the Umm al-Qura rule is known for, the day
+        // after the New Moon's UT date (15 February 1972, 0h20m UT).
+        output_case{"--month-start umm-al-qura --from 1972-02-16 --to 1972-02-16 --format csv",
+                    "36760,1392,1,2441362.513570,1972-02-15,18:18,18:52,33.5,15.0,,false,1972-02-16,,gregorian,Wed\n"},
+        output_case{"--month-start babylon --lunation 5359 --format csv",
+                    "5359,-1225,4,1514072.113196,-0567-04-22,18:30,19:34,63.8,24.8,3.791,false,-0567-04-23,,julian,"
+                    "Wed\n"},
+        // Uncertain months, each with its other possible day 1: at Mecca
+        // on 23 December 2022 the Moon set 0.4 minute before the Sun; at
+        // London on 29 September 2019 Yallop's q was -0.006, within 0.03 of
+        // the limit of zone B (-0.014).
+        output_case{"--month-start umm-al-qura --hijri 1444-06 --format csv",
+                    "37389,1444,6,2459936.926168,2022-12-23,17:45,17:44,-0.4,4.5,,true,2022-12-25,2022-12-24,"
+                    "gregorian,Sun\n"},
+        output_case{"--month-start visibility --at 51.5,-0.1 --hijri 1441-02 --format csv",
+                    "37349,1441,2,2458755.271814,2019-09-29,17:44,18:32,49.0,23.2,-0.006,true,2019-09-30,2019-10-01,"
+                    "gregorian,Mon\n"}));
+
+// The Umm al-Qura months of 1423 to 1445 AH (the table's own Hijri labels,
+// by count from the Islamic Lunation Number) against the official first
+// days: every month the same, or uncertain with the official day as its
+// other start.
+TEST(UmmAlQuraTable, AgreesWithTheOfficialCalendar)
+{
+    const std::string path = std::string(REFERENCE_DATA_DIR) + "/umm-al-qura-1423-1445.tsv";
+    std::ifstream in(path);
+    if (!in) {
+        GTEST_SKIP() << "needs " << path;
+    }
+    std::vector<std::string> official;  // "year,month,...,YYYY-MM-DD" keys as the table writes them
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#' || line.starts_with("hijri_year")) {
+            continue;
+        }
+        std::istringstream fields(line);
+        std::string year, month, day_number, date;
+        fields >> year >> month >> day_number >> date;
+        official.push_back(year + "," + month + "," + date);
+    }
+    ASSERT_EQ(official.size(), 276u);
+    const program_result result = run_table("--month-start umm-al-qura --hijri 1423-01 --count 276 --format csv");
+    ASSERT_EQ(result.status, 0) << result.diagnostics;
+    std::istringstream rows(result.output);
+    std::string row;
+    std::getline(rows, row);
+    int agree = 0;
+    int uncertain = 0;
+    std::string wrong;
+    for (const std::string& expected : official) {
+        ASSERT_TRUE(std::getline(rows, row));
+        std::vector<std::string> f;
+        std::istringstream cells(row);
+        for (std::string cell; std::getline(cells, cell, ',');) {
+            f.push_back(cell);
+        }
+        ASSERT_EQ(f.size(), 15u) << row;
+        const std::string label = f[1] + "," + f[2] + ",";
+        ASSERT_EQ(expected.substr(0, label.size()), label) << row;
+        const std::string day = expected.substr(label.size());
+        agree += f[11] == day;
+        uncertain += f[10] == "true";
+        if (f[11] != day && !(f[10] == "true" && f[12] == day)) {
+            wrong += " " + label + f[11];
+        }
+    }
+    const std::string counts =
+        std::to_string(agree) + " of 276 agree, " + std::to_string(uncertain) + " uncertain";
+    EXPECT_TRUE(wrong.empty()) << counts << "; wrong and not flagged:" << wrong;
+    EXPECT_LE(uncertain, 16) << counts;
+}
+
+class EveningRows : public testing::TestWithParam<output_case> {};
+
+// The evening of 10 March 2024, the day of the New Moon (9h UT): at Mecca
+// the Moon, 6.5 hours old, sets 13 minutes after the Sun, far from any
+// criterion (Yallop F, Odeh D); at Mexico City (19.43 N, 99.13 W, 2240 m;
+// UT-06:00), 16 hours old and setting 38 minutes after the Sun, it needs
+// optical aid (Yallop C, Odeh B); the next evening it is seen easily (A).
+// The evening before the New Moon it is not yet new.
+TEST_P(EveningRows, GiveTheCrescentsQuantities)
+{
+    const auto& c = GetParam();
+    const program_result result = run_table(c.arguments);
+    const bool json = c.arguments.find("json") != std::string_view::npos;
+    EXPECT_EQ(result.output, (json ? std::string() : std::string(evening_header)) + std::string(c.output));
+    EXPECT_EQ(result.diagnostics, "");
+    EXPECT_EQ(result.status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, EveningRows,
+    testing::Values(
+        output_case{"--evening 2024-03-10 --at 21.4225,39.8262 --format csv",
+                    "2024-03-10,15:29,15:42,6.5,13.1,4.37,3.99,1.78,0.05,15:34,-0.754,F,-4.003,D,-6.389\n"},
+        output_case{"--evening 2024-03-10 --at 21.4225,39.8262 --offset +03:00 --format csv",
+                    "2024-03-10,18:29,18:42,6.5,13.1,4.37,3.99,1.78,0.05,18:34,-0.754,F,-4.003,D,-6.389\n"},
+        output_case{"--evening 2024-03-10 --at 19.4326,-99.1332,2240 --offset -06:00 --format csv",
+                    "2024-03-10,18:51,19:28,15.9,37.6,9.69,9.66,0.71,0.24,19:08,-0.071,C,2.659,B,-0.863\n"},
+        output_case{"--evening 2024-03-11 --at 19.4326,-99.1332,2240 --offset -06:00 --format json",
+                    "{\"date\":\"2024-03-11\",\"sunset\":\"18:51\",\"moonset\":\"20:31\",\"age_hours\":39.9,"
+                    "\"lag_minutes\":99.6,\"arcl\":23.94,\"arcv\":23.89,\"daz\":-1.68,\"width\":1.43,"
+                    "\"best_time\":\"19:35\",\"q\":1.991,\"yallop_zone\":\"A\",\"v\":23.019,\"odeh_zone\":\"A\","
+                    "\"schoch\":13.134}\n"},
+        output_case{"--evening 2024-03-09 --at 21.4225,39.8262 --format csv",
+                    "2024-03-09,15:28,14:37,-17.5,-51.4,,,,,,,F,,D,\n"},
+        // No sunset at the pole in June.
+        output_case{"--evening 2024-06-10 --at 90,0 --format csv", "2024-06-10,,,,,,,,,,,F,,D,\n"}));
+
+// The text tables say what the rule is, what a Hijri label means and what
+// uncertain means, above aligned columns.
+TEST(MonthText, MatchesItsGoldenFiles)
+{
+    const struct {
+        std::string_view arguments;
+        std::string_view golden;
+    } cases[] = {
+        {"--month-start babylon --year -567", "months-babylon-568-bc.txt"},
+        {"--month-start umm-al-qura --hijri 1445", "months-umm-al-qura-1445.txt"},
+        {"--month-start visibility --at 51.5,-0.1 --criterion odeh --year 2025", "months-odeh-london-2025.txt"},
+        {"--evening 2024-03-10 --at 19.4326,-99.1332,2240 --offset -06:00", "evening-mexico-2024-03-10.txt"},
+        // No sunset: the row's empty cells keep its columns.
+        {"--evening 2024-06-10 --at 90,0", "evening-pole-2024-06-10.txt"},
+    };
+    for (const auto& c : cases) {
+        const program_result result = run_table(c.arguments);
+        EXPECT_EQ(result.output, read_golden("table/" + std::string(c.golden))) << c.arguments;
+        EXPECT_EQ(result.status, 0) << c.arguments;
+    }
+}
+
+struct refusal_case {
+    std::string_view arguments;
+    std::string message;
+};
+
+void PrintTo(const refusal_case& c, std::ostream* os)
+{
+    *os << c.arguments;
+}
+
+class MonthRefusals : public testing::TestWithParam<refusal_case> {};
+
+TEST_P(MonthRefusals, NameTheProblemWithStatusTwoAndNoOutput)
+{
+    const auto& c = GetParam();
+    const program_result result = run_table(c.arguments);
+    EXPECT_EQ(result.output, "");
+    EXPECT_EQ(result.diagnostics, "lunation-table: " + c.message + "\n" + std::string(hint));
+    EXPECT_EQ(result.status, 2);
+}
+
+constexpr std::string_view place_range =
+    " (latitude -90 to 90, longitude -180 to 180, height 0 to 10000 metres)";
+constexpr std::string_view umm_al_qura_era =
+    "the Umm al-Qura rule is not known before 1 Muharram 1392 AH (1972-02-16, lunation 36760)";
+
+INSTANTIATE_TEST_SUITE_P(
+    UsageErrors, MonthRefusals,
+    testing::Values(
+        // --at out of range, malformed, or missing where it is needed.
+        refusal_case{"--month-start visibility --year 2024 --at 90.01,0",
+                     "place out of range: '90.01,0'" + std::string(place_range)},
+        refusal_case{"--month-start visibility --year 2024 --at 0,-180.5",
+                     "place out of range: '0,-180.5'" + std::string(place_range)},
+        refusal_case{"--month-start visibility --year 2024 --at 0,0,10001",
+                     "place out of range: '0,0,10001'" + std::string(place_range)},
+        refusal_case{"--month-start visibility --year 2024 --at 1e1,0",
+                     "not a place: '1e1,0' for --at (expected LAT,LON or LAT,LON,ELEV: degrees north and east, "
+                     "metres)"},
+        refusal_case{"--month-start visibility --year 2024 --at 10,",
+                     "not a place: '10,' for --at (expected LAT,LON or LAT,LON,ELEV: degrees north and east, "
+                     "metres)"},
+        refusal_case{"--month-start visibility --year 2024 --at 10,20,-1",
+                     "not a place: '10,20,-1' for --at (expected LAT,LON or LAT,LON,ELEV: degrees north and east, "
+                     "metres)"},
+        refusal_case{"--month-start visibility --year 2024", "--month-start visibility needs --at LAT,LON[,ELEV]"},
+        refusal_case{"--evening 2024-03-10", "--evening needs --at LAT,LON[,ELEV]"},
+        // --at with a rule whose place is fixed, and where nothing uses it.
+        refusal_case{"--month-start umm-al-qura --year 2024 --at 21,39",
+                     "--at does not go with --month-start umm-al-qura, whose place is fixed"},
+        refusal_case{"--month-start babylon --year -567 --at 32,44",
+                     "--at does not go with --month-start babylon, whose place is fixed"},
+        refusal_case{"--year 2024 --at 21,39", "--at goes with --month-start visibility or --evening"},
+        // A rule outside its era, and lunations beyond the accepted years.
+        refusal_case{"--month-start umm-al-qura --hijri 1391-12", std::string(umm_al_qura_era)},
+        refusal_case{"--month-start umm-al-qura --year 1971", std::string(umm_al_qura_era)},
+        refusal_case{"--month-start umm-al-qura --from 1972-02-15 --to 1972-12-31", std::string(umm_al_qura_era)},
+        refusal_case{"--month-start babylon --lunation 630794 --count 2",
+                     "lunations out of range for month starts: 630794 to 630795 (the New Moons of the years -50000 "
+                     "to 50000 are accepted, lunations -606058 to 630794)"},
+        // The words and what goes with a rule or an evening.
+        refusal_case{"--month-start lunar --year 2024",
+                     "not a month-start rule: 'lunar' (expected umm-al-qura, visibility or babylon)"},
+        refusal_case{"--month-start visibility --at 0,0 --criterion schoch --year 2024",
+                     "not a criterion: 'schoch' (expected yallop or odeh)"},
+        refusal_case{"--month-start babylon --criterion odeh --year -567",
+                     "--criterion goes with --month-start visibility only"},
+        refusal_case{"--month-start umm-al-qura --year 2024 --offset +02:00",
+                     "--offset does not go with --month-start umm-al-qura: its times are the place's UT+03:00"},
+        refusal_case{"--month-start babylon --year -567 --calendar gregorian",
+                     "--calendar does not go with --month-start babylon: its dates are Julian"},
+        refusal_case{"--month-start umm-al-qura --year 2024 --phase new",
+                     "--phase does not go with --month-start: a month has one row"},
+        refusal_case{"--evening 2024-03-10 --at 0,0 --month-start umm-al-qura",
+                     "--month-start does not go with --evening, which shows one evening"},
+        refusal_case{"--month-start umm-al-qura --year 2024 --zone Asia/Riyadh",
+                     "--zone does not go with --month-start: its times are at one offset"},
+        refusal_case{"--month-start umm-al-qura --year 2024 --format ics",
+                     "--format ics does not go with --month-start (expected text, csv or json)"},
+        refusal_case{"--evening 2024-03-10 --at 0,0 --zone UTC",
+                     "--zone does not go with --evening: its times are at one offset"},
+        refusal_case{"--evening 2024-03-10 --at 0,0 --limit 1",
+                     "--limit does not go with --evening, which shows one evening"},
+        refusal_case{"--evening 2024-02-30 --at 0,0", "no such date: '2024-02-30' for --evening in its calendar"},
+        refusal_case{"--month-start umm-al-qura --hijri 1445-13",
+                     "not a Hijri year or month: '1445-13' for --hijri (expected YEAR or YEAR-MM, MM 01 to 12)"},
+        refusal_case{"--month-start umm-al-qura --hijri 1445 --count 2",
+                     "--count goes with --date, a single --lunation or --hijri YEAR-MM"}));
+
+} // namespace
