@@ -2,6 +2,8 @@
 // character span of exactly the field's width.
 #pragma once
 
+#include <bit>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 
@@ -15,13 +17,66 @@ void put_integer_field(char* field, std::size_t width, std::int64_t value);
 // Most digits after the point that the decimal routines take.
 constexpr int max_decimals = 6;
 
+// The pieces of round_decimal_magnitude below.
+namespace rounding {
+
+constexpr std::uint64_t powers_of_ten[max_decimals + 1] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+
+// Scaled magnitudes at or above this are refused; below it they fit in 63 bits.
+constexpr double largest_scaled = 1e18;
+
+// A mantissa (below 2^53) times 10^6 needs up to 73 bits.
+__extension__ typedef unsigned __int128 uint128;
+
+// The magnitude of value times 10^decimals, rounded to the nearest whole
+// number, an exact halfway case upwards. value is finite and not negative,
+// value times 10^decimals below 1e18.
+inline std::uint64_t scaled_rounded(double value, int decimals)
+{
+    // value = mantissa * 2^exponent exactly, mantissa a whole number below 2^53.
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int biased_exponent = static_cast<int>(bits >> 52);
+    std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+    int exponent = -1074;
+    if (biased_exponent != 0) {
+        mantissa |= std::uint64_t{1} << 52;
+        exponent = biased_exponent - 1075;
+    }
+    const uint128 product = uint128{mantissa} * powers_of_ten[decimals];  // below 2^73
+    if (exponent >= 0) {
+        return static_cast<std::uint64_t>(product << exponent);  // a whole number below 1e18
+    }
+    const int shift = -exponent;
+    if (shift >= 100) {
+        return 0;  // below a half
+    }
+    // Adding a half of the last place kept and dropping the places below
+    // rounds a halfway case upwards.
+    const uint128 half = uint128{1} << (shift - 1);
+    return static_cast<std::uint64_t>((product + half) >> shift);
+}
+
+} // namespace rounding
+
 // Given a value and d (0 to max_decimals) digits after the point, writes into
 // scaled the magnitude of the exact binary value times 10^d, rounded to the
 // nearest whole number, an exact halfway case away from zero, and returns
 // true. Returns false, scaled unchanged, when d is out of range or the
 // magnitude times 10^d is not below 1e18 (infinities and not-a-number
-// included). The one rounding of decimals in the programs.
-bool round_decimal_magnitude(double value, int decimals, std::uint64_t& scaled);
+// included). The one rounding of decimals in the programs; in line, so that
+// a caller with a fixed d pays for that case alone.
+inline bool round_decimal_magnitude(double value, int decimals, std::uint64_t& scaled)
+{
+    if (decimals < 0 || decimals > max_decimals) {
+        return false;
+    }
+    const double magnitude = std::fabs(value);
+    if (!(magnitude * static_cast<double>(rounding::powers_of_ten[decimals]) < rounding::largest_scaled)) {
+        return false;
+    }
+    scaled = rounding::scaled_rounded(magnitude, decimals);
+    return true;
+}
 
 // Decimal field of width w with d (0 to max_decimals) digits after the point: the exact
 // binary value rounded to d digits, to the nearest, an exact halfway case
@@ -32,5 +87,6 @@ void put_decimal_field(char* field, std::size_t width, int decimals, double valu
 
 // Fills the field with asterisks.
 void put_asterisks(char* field, std::size_t width);
+
 
 } // namespace numbers
