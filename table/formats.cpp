@@ -7,6 +7,8 @@
 #include "ephemeris/calendar.hpp"
 
 #include <algorithm>
+#include <cstring>
+#include <iterator>
 #include <limits>
 #include <string_view>
 
@@ -229,72 +231,186 @@ void add_field(text_line& line, table_format format, std::size_t f, Add&& add)
     close_field(line, format, f);
 }
 
-// Appends the fields of the lunation numbers, which both phases of a
-// lunation begin with; kept in the layout from one row to the next.
+// The texts of a record beside its values, as short texts: what stands
+// before each field's value (in JSON the close of the string before it, the
+// key and a string's quote), and the names with what stands around them
+// (the phase's with the marks before it and before the Julian Day, the
+// calendar's up to the date, the weekday's up to the time, the eclipse's to
+// the end of the line, or the eclipse field empty and the end).
+struct record_texts {
+    short_text before[record_field_count];
+    short_text phases[2];
+    short_text calendars[2];
+    short_text weekdays[7];
+    short_text eclipses[static_cast<std::size_t>(ephemeris::eclipse_class::annular_total) + 1];
+};
+
+// Given the format, the field of a name, the name (none: an empty field)
+// and whether the line ends after it, returns the short text of the marks
+// before the field, the name, and the marks before the next field or the
+// line's end.
+short_text name_between(table_format format, std::size_t f, std::string_view name, bool none)
+{
+    text_buffer b;
+    append_to(b, [&](text_line& line) {
+        if (none) {
+            add_empty_field(line, format, f);
+        } else {
+            close_field(line, format, f - 1);
+            open_field(line, format, f);
+            append_text(line, name);
+            close_field(line, format, f);
+        }
+        if (f + 1 < record_field_count) {
+            open_field(line, format, f + 1);
+        } else {
+            append_text(line, format == table_format::json ? "}\n" : "\n");
+        }
+    });
+    return make_short_text(b.view());
+}
+
+record_texts make_record_texts(table_format format)
+{
+    record_texts t;
+    for (std::size_t f = 0; f < record_field_count; ++f) {
+        text_buffer b;
+        append_to(b, [&](text_line& line) {
+            if (f > 0) {
+                close_field(line, format, f - 1);
+            }
+            open_field(line, format, f);
+        });
+        t.before[f] = make_short_text(b.view());
+    }
+    t.phases[0] = name_between(format, phase_field, "new", false);
+    t.phases[1] = name_between(format, phase_field, "full", false);
+    t.calendars[0] = name_between(format, calendar_field, "julian", false);
+    t.calendars[1] = name_between(format, calendar_field, "gregorian", false);
+    for (std::int32_t w = 0; w < 7; ++w) {
+        t.weekdays[w] = name_between(format, weekday_field, weekday_name(w), false);
+    }
+    for (std::size_t c = 0; c < std::size(t.eclipses); ++c) {
+        const std::string_view name = ephemeris::eclipse_text(static_cast<ephemeris::eclipse_class>(c));
+        t.eclipses[c] = name_between(format, eclipse_field, name, name.empty());
+    }
+    return t;
+}
+
+// The record texts of CSV or JSON, made on first use and kept.
+const record_texts& record_texts_of(table_format format)
+{
+    static const record_texts csv = make_record_texts(table_format::csv);
+    static const record_texts json = make_record_texts(table_format::json);
+    return format == table_format::json ? json : csv;
+}
+
+// Given the format and the frame's offset, returns the short text of the
+// marks before the offset's field, the offset, and the marks before the
+// longitude's.
+short_text offset_between(table_format format, std::int32_t offset_minutes)
+{
+    const record_texts& t = record_texts_of(format);
+    text_buffer b;
+    append_text(b, std::string_view(t.before[utc_offset_field].bytes, t.before[utc_offset_field].size));
+    append_offset(b, offset_minutes);
+    append_text(b, std::string_view(t.before[longitude_field].bytes, t.before[longitude_field].size));
+    return make_short_text(b.view());
+}
+
+// Writes the fields of the lunation numbers, which both phases of a
+// lunation begin with, into the layout, where they are kept from one row to
+// the next; returns them.
 const text_buffer& numbers_of(table_layout& layout, const numbers::lunation_names& n)
 {
     if (layout.numbers.size != 0 && layout.numbers_of == n.goldstine) {
         return layout.numbers;
     }
-    text_buffer& numbers = layout.numbers;
-    numbers.size = 0;
-    const std::int64_t values[] = {n.goldstine, n.islamic, n.hijri_year, n.hijri_month, n.brown, n.dynamical};
-    append_to(numbers, [&](text_line& line) {
-        for (std::size_t f = goldstine_field; f <= dynamical_field; ++f) {
-            add_field(line, layout.format, f, [&](text_line& b) { append_integer(b, values[f]); });
-        }
-    });
+    const record_texts& t = record_texts_of(layout.format);
+    char* const start = layout.numbers.data;
+    char* p = write_short(start, t.before[goldstine_field]);
+    p = write_integer(p, n.goldstine);
+    p = write_short(p, t.before[islamic_field]);
+    p = write_integer(p, n.islamic);
+    p = write_short(p, t.before[hijri_year_field]);
+    p = write_integer(p, n.hijri_year);
+    p = write_short(p, t.before[hijri_month_field]);
+    p = write_integer(p, n.hijri_month);
+    p = write_short(p, t.before[brown_field]);
+    p = write_integer(p, n.brown);
+    p = write_short(p, t.before[dynamical_field]);
+    p = write_integer(p, n.dynamical);
+    layout.numbers.size = static_cast<std::size_t>(p - start);
     layout.numbers_of = n.goldstine;
-    return numbers;
+    return layout.numbers;
 }
 
-// Appends the fields of a row after its lunation numbers: the phase, and
-// the instant's fields or empty ones.
-void append_record_fields(text_line& line, const table_layout& layout, const phase_row& row)
+// Appends the fields of an unsettled row after its lunation numbers: the
+// phase, and the instant's fields empty.
+void append_unsettled_fields(text_line& line, table_format format, const phase_row& row)
 {
-    const table_format format = layout.format;
     add_field(line, format, phase_field, [&](text_line& b) { append_text(b, phase_name(row, false)); });
-    if (!row.found) {
-        for (std::size_t f = julian_day_field; f < record_field_count; ++f) {
-            add_empty_field(line, format, f);
-        }
-        return;
+    for (std::size_t f = julian_day_field; f < record_field_count; ++f) {
+        add_empty_field(line, format, f);
     }
-    const local_time& time = row.time;
-    const bool whole = layout.frame.whole_minutes;
-    add_field(line, format, julian_day_field, [&](text_line& b) { append_decimal(b, row.julian_day, 6); });
-    add_field(line, format, calendar_field, [&](text_line& b) { append_text(b, calendar_name(row, false)); });
-    add_field(line, format, date_field, [&](text_line& b) { append_iso_date(b, time.year, time.month, time.day); });
-    add_field(line, format, weekday_field, [&](text_line& b) { append_text(b, weekday_name(time.weekday)); });
-    add_field(line, format, time_field,
-              [&](text_line& b) { append_clock(b, time.hour, time.minute, time.tenths, whole); });
-    add_field(line, format, utc_offset_field, [&](text_line& b) {
-        if (layout.frame.zone != nullptr) {
-            append_offset_seconds(b, time.offset_seconds);
-        } else {
-            append_text(b, layout.offset.view());
-        }
-    });
-    add_field(line, format, longitude_field, [&](text_line& b) { append_decimal(b, row.longitude, 3); });
-    const std::string_view eclipse = ephemeris::eclipse_text(row.eclipse);
-    if (eclipse.empty()) {
-        add_empty_field(line, format, eclipse_field);
-    } else {
-        add_field(line, format, eclipse_field, [&](text_line& b) { append_text(b, eclipse); });
+    if (format == table_format::json) {
+        append_char(line, '}');
     }
+    append_char(line, '\n');
 }
 
-// Puts a CSV row or a JSON object.
+// Copies the text in whole blocks of 32 characters from the buffer, which
+// holds that much past the text's end (its capacity is a whole number of
+// them).
+char* write_blocks(char* p, const text_buffer& text)
+{
+    constexpr std::size_t block = 32;
+    static_assert(text_capacity % block == 0);
+    for (std::size_t i = 0; i < text.size; i += block) {
+        std::memcpy(p + i, text.data + i, block);
+    }
+    return p + text.size;
+}
+
+// Writes the fields of a settled row after its lunation numbers, at a
+// cursor with room for the longest record (below 400 characters, a JSON
+// object of far-out numbers and a zone's offset) and a short text's block
+// beyond it: text_capacity.
+char* write_settled_fields(char* p, const table_layout& layout, const record_texts& t, const phase_row& row)
+{
+    const local_time& time = row.time;
+    p = write_short(p, t.phases[row.phase == ephemeris::phase_index::new_moon ? 0 : 1]);
+    p = write_decimal<6>(p, row.julian_day);
+    p = write_short(p, t.calendars[time.calendar == ephemeris::calendar_kind::julian ? 0 : 1]);
+    p = write_iso_date(p, time.year, time.month, time.day);
+    p = write_short(p, t.weekdays[time.weekday]);
+    p = write_clock(p, time.hour, time.minute, time.tenths, layout.frame.whole_minutes);
+    if (layout.frame.zone != nullptr) {
+        p = write_short(p, t.before[utc_offset_field]);
+        text_line offset{p};
+        append_offset_seconds(offset, time.offset_seconds);
+        p = write_short(p + offset.size, t.before[longitude_field]);
+    } else {
+        p = write_short(p, layout.offset_fields);
+    }
+    p = write_decimal<3>(p, row.longitude);
+    return write_short(p, t.eclipses[static_cast<std::size_t>(row.eclipse)]);
+}
+
+// Puts a CSV row or a JSON object: its lunation's numbers, then its fields.
 void put_record(output_stream& out, table_layout& layout, const phase_row& row)
 {
-    const std::string_view numbers = numbers_of(layout, row.names).view();
+    const text_buffer& numbers = numbers_of(layout, row.names);
     put_line(out, [&](text_line& line) {
-        append_text(line, numbers);
-        append_record_fields(line, layout, row);
-        if (layout.format == table_format::json) {
-            append_char(line, '}');
+        char* const start = line.data + line.size;
+        char* p = write_blocks(start, numbers);
+        if (row.found) {
+            p = write_settled_fields(p, layout, record_texts_of(layout.format), row);
+            line.size += static_cast<std::size_t>(p - start);
+        } else {
+            line.size += numbers.size;
+            append_unsettled_fields(line, layout.format, row);
         }
-        append_char(line, '\n');
     });
 }
 
@@ -356,7 +472,9 @@ void put_event(output_stream& out, const table_layout& layout, const phase_row& 
 table_layout make_table_layout(table_format format, const time_frame& frame, const selection& chosen)
 {
     table_layout layout{format, frame, {}, {}, 0, {}, {}, 0};
-    append_offset(layout.offset, frame.offset_minutes);
+    if (format == table_format::csv || format == table_format::json) {
+        layout.offset_fields = offset_between(format, frame.offset_minutes);
+    }
     for (std::size_t c = 0; c < column_count; ++c) {
         layout.widths[c] = text_headers[c].size();
     }

@@ -6,6 +6,7 @@
 #include "output.hpp"
 #include "phase_row.hpp"
 #include "selection.hpp"
+#include "text_cursor.hpp"
 
 #include <cstddef>
 
@@ -41,7 +42,9 @@ struct table_layout {
     table_format format;
     time_frame frame;
     std::size_t widths[column_count];  // text only: each column's width
-    text_buffer offset;                // the frame's offset, "+00:00"
+    // CSV and JSON: the marks before the offset's field, the frame's
+    // offset ("+00:00") and the marks before the longitude's.
+    short_text offset_fields;
     // CSV and JSON: the fields of the last lunation's numbers, which both
     // of its phases begin with (none held while empty).
     std::int32_t numbers_of = 0;

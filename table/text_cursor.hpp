@@ -16,7 +16,7 @@ namespace table {
 
 // A short text kept in a block of short_text_size characters, so that it is
 // copied as one fixed block and then counted by its length.
-constexpr std::size_t short_text_size = 32;
+constexpr std::size_t short_text_size = 48;
 
 // The most that one writer below may write at its cursor, what lies past
 // its end included (a short text's whole block).
