@@ -318,30 +318,85 @@ short_text offset_between(table_format format, std::int32_t offset_minutes)
     return make_short_text(b.view());
 }
 
-// Writes the fields of the lunation numbers, which both phases of a
-// lunation begin with, into the layout, where they are kept from one row to
-// the next; returns them.
+// Writes the fields of lunation n's numbers into the layout, and where
+// each number's last digit stands.
+void write_numbers(table_layout& layout, const numbers::lunation_names& n)
+{
+    const record_texts& t = record_texts_of(layout.format);
+    const std::int64_t values[] = {n.goldstine, n.islamic, n.hijri_year, n.hijri_month, n.brown, n.dynamical};
+    char* const start = layout.numbers.data;
+    char* p = start;
+    for (std::size_t f = goldstine_field; f <= dynamical_field; ++f) {
+        p = write_short(p, t.before[f]);
+        p = write_integer(p, values[f]);
+        layout.number_ends[f] = static_cast<std::size_t>(p - start) - 1;
+    }
+    layout.numbers.size = static_cast<std::size_t>(p - start);
+    layout.numbers_of = n;
+}
+
+// Given the text of a whole number whose last digit stands at last, its
+// value and the next number, makes the text that of next in place where
+// next is the value plus one with as many characters: adds one to the
+// digits (or takes one from those of a negative value) from the last on.
+// Returns whether it did.
+bool step_in_place(char* text, std::size_t last, std::int64_t value, std::int64_t next)
+{
+    if (next != value + 1) {
+        return false;
+    }
+    // The magnitude that the longer of the two texts has: it loses or
+    // gains a digit where it is a power of ten.
+    const std::uint64_t m = value >= 0 ? static_cast<std::uint64_t>(next) : 0 - static_cast<std::uint64_t>(value);
+    if (m == digits::powers_of_ten[digit_count(m) - 1]) {
+        return false;
+    }
+    char* p = text + last;
+    if (value >= 0) {
+        for (; *p == '9'; --p) {
+            *p = '0';
+        }
+        ++*p;
+    } else {
+        for (; *p == '0'; --p) {
+            *p = '9';
+        }
+        --*p;
+    }
+    return true;
+}
+
+// Tells whether the held fields of lunation G's numbers step in place to
+// those of lunation G + 1 (n), and steps them: each number the next, in as
+// many characters, and the Hijri year the same.
+bool step_numbers(table_layout& layout, const numbers::lunation_names& n)
+{
+    const numbers::lunation_names& held = layout.numbers_of;
+    char* text = layout.numbers.data;
+    const std::size_t* ends = layout.number_ends;
+    if (n.hijri_year != held.hijri_year || !step_in_place(text, ends[hijri_month_field], held.hijri_month, n.hijri_month) ||
+        !step_in_place(text, ends[goldstine_field], held.goldstine, n.goldstine) ||
+        !step_in_place(text, ends[islamic_field], held.islamic, n.islamic) ||
+        !step_in_place(text, ends[brown_field], held.brown, n.brown) ||
+        !step_in_place(text, ends[dynamical_field], held.dynamical, n.dynamical)) {
+        return false;
+    }
+    layout.numbers_of = n;
+    return true;
+}
+
+// The fields of the lunation numbers, which both phases of a lunation
+// begin with: kept in the layout from one row to the next, and mostly
+// stepped in place from one lunation to the next.
 const text_buffer& numbers_of(table_layout& layout, const numbers::lunation_names& n)
 {
-    if (layout.numbers.size != 0 && layout.numbers_of == n.goldstine) {
+    const bool held = layout.numbers.size != 0;
+    if (held && layout.numbers_of.goldstine == n.goldstine) {
         return layout.numbers;
     }
-    const record_texts& t = record_texts_of(layout.format);
-    char* const start = layout.numbers.data;
-    char* p = write_short(start, t.before[goldstine_field]);
-    p = write_integer(p, n.goldstine);
-    p = write_short(p, t.before[islamic_field]);
-    p = write_integer(p, n.islamic);
-    p = write_short(p, t.before[hijri_year_field]);
-    p = write_integer(p, n.hijri_year);
-    p = write_short(p, t.before[hijri_month_field]);
-    p = write_integer(p, n.hijri_month);
-    p = write_short(p, t.before[brown_field]);
-    p = write_integer(p, n.brown);
-    p = write_short(p, t.before[dynamical_field]);
-    p = write_integer(p, n.dynamical);
-    layout.numbers.size = static_cast<std::size_t>(p - start);
-    layout.numbers_of = n.goldstine;
+    if (!held || !step_numbers(layout, n)) {
+        write_numbers(layout, n);
+    }
     return layout.numbers;
 }
 
@@ -471,7 +526,7 @@ void put_event(output_stream& out, const table_layout& layout, const phase_row& 
 
 table_layout make_table_layout(table_format format, const time_frame& frame, const selection& chosen)
 {
-    table_layout layout{format, frame, {}, {}, 0, {}, {}, 0};
+    table_layout layout{format, frame, {}, {}, {}, {}, {}, {}, 0};
     if (format == table_format::csv || format == table_format::json) {
         layout.offset_fields = offset_between(format, frame.offset_minutes);
     }

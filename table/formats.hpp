@@ -46,9 +46,12 @@ struct table_layout {
     // offset ("+00:00") and the marks before the longitude's.
     short_text offset_fields;
     // CSV and JSON: the fields of the last lunation's numbers, which both
-    // of its phases begin with (none held while empty).
-    std::int32_t numbers_of = 0;
+    // of its phases begin with (none held while empty), those numbers, and
+    // where the last digit of each stands in the text (goldstine, islamic,
+    // hijri_year, hijri_month, brown, dynamical).
     text_buffer numbers;
+    numbers::lunation_names numbers_of{};
+    std::size_t number_ends[6] = {};
     // ics: the program's version for the calendar's PRODID, and the time
     // the file is written (seconds of UT since 1970) for each DTSTAMP.
     std::string_view version;

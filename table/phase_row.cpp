@@ -7,8 +7,13 @@ namespace table {
 
 phase_row make_phase_row(std::int32_t goldstine, ephemeris::phase_index phase, const time_frame& frame)
 {
+    return make_phase_row(numbers::names_of_lunation(goldstine), phase, frame);
+}
+
+phase_row make_phase_row(const numbers::lunation_names& names, ephemeris::phase_index phase, const time_frame& frame)
+{
     phase_row row{};
-    row.names = numbers::names_of_lunation(goldstine);
+    row.names = names;
     row.phase = phase;
     ephemeris::theory_values last{};
     const ephemeris::phase_instant instant = ephemeris::find_phase(row.names.dynamical, phase, last);

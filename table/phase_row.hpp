@@ -25,4 +25,8 @@ struct phase_row {
 // solver's last evaluation of the theory.
 phase_row make_phase_row(std::int32_t goldstine, ephemeris::phase_index phase, const time_frame& frame);
 
+// The same, given the lunation's numbers (both phases of a lunation share
+// them).
+phase_row make_phase_row(const numbers::lunation_names& names, ephemeris::phase_index phase, const time_frame& frame);
+
 } // namespace table

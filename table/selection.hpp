@@ -102,7 +102,8 @@ void for_each_row(const selection& chosen, const time_frame& frame, Emit&& emit)
     phase_row next_new_moon = make_phase_row(goldstine, ephemeris::phase_index::new_moon, frame);
     for (std::uint64_t n = 0; n < chosen.lunations.count; ++n) {
         phase_row new_moon = next_new_moon;
-        phase_row full_moon = full_moons ? make_phase_row(goldstine, ephemeris::phase_index::full_moon, frame) : phase_row{};
+        phase_row full_moon =
+            full_moons ? make_phase_row(new_moon.names, ephemeris::phase_index::full_moon, frame) : phase_row{};
         goldstine = numbers::step_lunation(goldstine, 1);
         next_new_moon = make_phase_row(goldstine, ephemeris::phase_index::new_moon, frame);
         unsettle_displaced(new_moon, full_moon, next_new_moon);
