@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 
@@ -139,13 +140,31 @@ const eclipse_constants& fixed_eclipse_constants()
     return constants;
 }
 
+// Given any x, returns the whole number nearest to it, a halfway case away
+// from zero, as std::round does but in line: below 2^52 in magnitude from
+// the whole part that the conversion keeps and the fraction left, both
+// exact; x itself beyond, where it is whole (or not a number).
+double nearest_whole(double x)
+{
+    constexpr double all_whole = 4503599627370496.0;  // 2^52
+    if (!(std::fabs(x) < all_whole)) {
+        return x;
+    }
+    const double whole = static_cast<double>(static_cast<std::int64_t>(x));  // towards zero
+    const double fraction = x - whole;
+    if (fraction >= 0.5) {
+        return whole + 1.0;
+    }
+    return fraction <= -0.5 ? whole - 1.0 : whole;
+}
+
 // Given u (radians, any range) and R (degrees per radian), tells whether u
 // lies more than far_from_node_degrees from both nodes (0 and 180 degrees).
 bool far_from_nodes(double argument_of_latitude, double r)
 {
     const double degrees = argument_of_latitude * r;
     const double half_turns = degrees / 180.0;
-    const double from_node = std::fabs(degrees - 180.0 * std::round(half_turns));  // [0, 90]
+    const double from_node = std::fabs(degrees - 180.0 * nearest_whole(half_turns));  // [0, 90]
     return from_node > far_from_node_degrees;
 }
 
@@ -428,12 +447,13 @@ eclipse_limits eclipse_limits_at(phase_index phase, const syzygy_geometry& g)
     return limits;
 }
 
-eclipse_class classify_syzygy(phase_index phase, const theory_values& at)
+namespace {
+
+// classify_syzygy within far_from_node_degrees of a node: out of line, so
+// that the phases far from the nodes, most of them, pay for none of it.
+[[gnu::noinline]] eclipse_class classify_near_node(phase_index phase, const theory_values& at,
+                                                   const eclipse_constants& c)
 {
-    const eclipse_constants& c = fixed_eclipse_constants();
-    if (far_from_nodes(at.moon_argument_of_latitude, c.degrees_per_radian)) {
-        return eclipse_class::none;
-    }
     // Beyond the outer limit and its margin the class is none: the latitude
     // may stop short of its last terms where they cannot bring it back.
     syzygy_geometry g = sizes_with(at, c);
@@ -444,6 +464,17 @@ eclipse_class classify_syzygy(phase_index phase, const theory_values& at)
     const eclipse_limits limits = eclipse_limits_at(phase, g);
     const double d = std::fabs(g.least_distance);
     return phase == phase_index::new_moon ? classify_solar(d, limits, c) : classify_lunar(d, limits, c);
+}
+
+} // namespace
+
+eclipse_class classify_syzygy(phase_index phase, const theory_values& at)
+{
+    const eclipse_constants& c = fixed_eclipse_constants();
+    if (far_from_nodes(at.moon_argument_of_latitude, c.degrees_per_radian)) {
+        return eclipse_class::none;
+    }
+    return classify_near_node(phase, at, c);
 }
 
 eclipse_class classify_phase(phase_index phase, const phase_instant& instant)

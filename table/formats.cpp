@@ -237,6 +237,8 @@ void add_field(text_line& line, table_format format, std::size_t f, Add&& add)
 // (the phase's with the marks before it and before the Julian Day, the
 // calendar's up to the date, the weekday's up to the time, the eclipse's to
 // the end of the line, or the eclipse field empty and the end).
+} // namespace
+
 struct record_texts {
     short_text before[record_field_count];
     short_text phases[2];
@@ -244,6 +246,8 @@ struct record_texts {
     short_text weekdays[7];
     short_text eclipses[static_cast<std::size_t>(ephemeris::eclipse_class::annular_total) + 1];
 };
+
+namespace {
 
 // Given the format, the field of a name, the name (none: an empty field)
 // and whether the line ends after it, returns the short text of the marks
@@ -322,7 +326,7 @@ short_text offset_between(table_format format, std::int32_t offset_minutes)
 // each number's last digit stands.
 void write_numbers(table_layout& layout, const numbers::lunation_names& n)
 {
-    const record_texts& t = record_texts_of(layout.format);
+    const record_texts& t = *layout.records;
     const std::int64_t values[] = {n.goldstine, n.islamic, n.hijri_year, n.hijri_month, n.brown, n.dynamical};
     char* const start = layout.numbers.data;
     char* p = start;
@@ -460,7 +464,7 @@ void put_record(output_stream& out, table_layout& layout, const phase_row& row)
         char* const start = line.data + line.size;
         char* p = write_blocks(start, numbers);
         if (row.found) {
-            p = write_settled_fields(p, layout, record_texts_of(layout.format), row);
+            p = write_settled_fields(p, layout, *layout.records, row);
             line.size += static_cast<std::size_t>(p - start);
         } else {
             line.size += numbers.size;
@@ -526,9 +530,10 @@ void put_event(output_stream& out, const table_layout& layout, const phase_row& 
 
 table_layout make_table_layout(table_format format, const time_frame& frame, const selection& chosen)
 {
-    table_layout layout{format, frame, {}, {}, {}, {}, {}, {}, 0};
+    table_layout layout{format, frame, {}, {}, nullptr, {}, {}, {}, {}, 0};
     if (format == table_format::csv || format == table_format::json) {
         layout.offset_fields = offset_between(format, frame.offset_minutes);
+        layout.records = &record_texts_of(format);
     }
     for (std::size_t c = 0; c < column_count; ++c) {
         layout.widths[c] = text_headers[c].size();

@@ -38,6 +38,8 @@ constexpr std::size_t index(column c)
     return static_cast<std::size_t>(c);
 }
 
+struct record_texts;
+
 struct table_layout {
     table_format format;
     time_frame frame;
@@ -45,6 +47,7 @@ struct table_layout {
     // CSV and JSON: the marks before the offset's field, the frame's
     // offset ("+00:00") and the marks before the longitude's.
     short_text offset_fields;
+    const record_texts* records = nullptr;  // CSV and JSON: the texts of the format's records
     // CSV and JSON: the fields of the last lunation's numbers, which both
     // of its phases begin with (none held while empty), those numbers, and
     // where the last digit of each stands in the text (goldstine, islamic,

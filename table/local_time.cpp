@@ -53,10 +53,14 @@ local_time local_time_of(double julian_day, const time_frame& frame)
     const std::int32_t hour = clock.hour;
     const double minutes = clock.minutes;
 
-    const int decimals = frame.whole_minutes ? 0 : 1;
+    // minutes lie in [0, 60); each case rounds with its digits fixed.
     const std::uint64_t per_minute = frame.whole_minutes ? 1 : 10;
     std::uint64_t scaled = 0;
-    numbers::round_decimal_magnitude(minutes, decimals, scaled);  // minutes lie in [0, 60)
+    if (frame.whole_minutes) {
+        numbers::round_decimal_magnitude(minutes, 0, scaled);
+    } else {
+        numbers::round_decimal_magnitude(minutes, 1, scaled);
+    }
 
     local_time result{ephemeris::calendar_of_julian_day(shifted, frame.option),
                       date.year,

@@ -96,13 +96,15 @@ struct progress_line {
     table::progress_meter meter;
     std::uint64_t rows = 0;
 
-    // Given a row just written, its share of the table done (0 to 1), redraws
-    // the line when due.
-    void update(double share)
+    // Given a row just written and what works out its share of the table
+    // done (0 to 1), redraws the line when due; the share is worked out only
+    // then.
+    template <typename Share>
+    void update(Share&& share)
     {
         ++rows;
         if (shown) {
-            const std::string text = table::progress_update(meter, rows, share, clock_seconds());
+            const std::string text = table::progress_update(meter, rows, share(), clock_seconds());
             if (!text.empty()) {
                 write_diagnostic(text);
             }
@@ -148,7 +150,7 @@ int write_table(const table::table_request& request)
     // limit is reached.
     table::for_each_row(request.chosen, request.frame, [&](const table::phase_row& row) {
         put_row(*out, layout, row);
-        progress.update(share_done(request, row.names.goldstine, progress.rows + 1));
+        progress.update([&] { return share_done(request, row.names.goldstine, progress.rows); });
         return out->error == 0 && progress.rows < request.limit;
     });
     put_footer(*out, layout);

@@ -15,7 +15,7 @@ phase_row make_phase_row(const numbers::lunation_names& names, ephemeris::phase_
     phase_row row{};
     row.names = names;
     row.phase = phase;
-    ephemeris::theory_values last{};
+    ephemeris::theory_values last;  // written by the search
     const ephemeris::phase_instant instant = ephemeris::find_phase(row.names.dynamical, phase, last);
     row.found = instant.found;
     row.eclipse = ephemeris::eclipse_class::none;
