@@ -42,6 +42,19 @@ inline std::uint64_t scaled_rounded(double value, int decimals)
         mantissa |= std::uint64_t{1} << 52;
         exponent = biased_exponent - 1075;
     }
+    if (decimals <= 3) {
+        // 10^3 is below 2^10, so the product is below 2^63: 64 bits hold it
+        // and it and a half below 2^63 together.
+        const std::uint64_t product = mantissa * powers_of_ten[decimals];
+        if (exponent >= 0) {
+            return product << exponent;  // a whole number below 1e18
+        }
+        const int shift = -exponent;
+        if (shift >= 64) {
+            return 0;  // below a half
+        }
+        return (product + (std::uint64_t{1} << (shift - 1))) >> shift;
+    }
     const uint128 product = uint128{mantissa} * powers_of_ten[decimals];  // below 2^73
     if (exponent >= 0) {
         return static_cast<std::uint64_t>(product << exponent);  // a whole number below 1e18

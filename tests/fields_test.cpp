@@ -110,4 +110,32 @@ TEST(RoundDecimalMagnitude, RefusesWhatDoesNotFitSixtyThreeBits)
     EXPECT_EQ(scaled, 7u);
 }
 
+// Exact binary halves round away from zero, and the value next below a half
+// rounds down, with few digits (held in 64 bits) and with six (in 128).
+TEST(RoundDecimalMagnitude, HalvesOfTheBinaryValueInBothWidths)
+{
+    struct rounding_case {
+        double value;
+        int decimals;
+        std::uint64_t scaled;
+    };
+    const rounding_case cases[] = {
+        {0.5, 0, 1u},
+        {std::nextafter(0.5, 0.0), 0, 0u},
+        {0.0625, 3, 63u},                       // 62.5 exactly
+        {std::nextafter(0.0625, 0.0), 3, 62u},
+        {0.0078125, 6, 7813u},                  // 7812.5 exactly
+        {std::nextafter(0.0078125, 0.0), 6, 7812u},
+        {1e-300, 3, 0u},                        // far below a half
+        {4.9e-324, 6, 0u},                      // the least subnormal
+        {4503599627370496.0, 1, 45035996273704960u},  // 2^52, whole already
+        {359.9995, 3, 360000u},                 // a shade above 359.9995 in binary
+    };
+    for (const rounding_case& c : cases) {
+        std::uint64_t scaled = 0;
+        EXPECT_TRUE(round_decimal_magnitude(c.value, c.decimals, scaled)) << c.value;
+        EXPECT_EQ(scaled, c.scaled) << c.value << " to " << c.decimals;
+    }
+}
+
 } // namespace

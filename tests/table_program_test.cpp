@@ -285,6 +285,33 @@ TEST(Spans, LongTablesStreamWhole)
     EXPECT_EQ(whole.output.substr(whole.output.size() - tail.size()), tail);
 }
 
+// Rows of a run carry the numbers of each lunation as that lunation alone
+// gives them, where the numbers change sign or gain or lose a digit (the
+// Goldstine, Islamic and Dynamical numbers about 0, -10, 10, 100000) and the
+// Hijri month goes from 9 to 10 and from 12 to 1, in CSV and JSON.
+TEST(Spans, RowsOfARunAreThoseOfEachLunationAlone)
+{
+    struct run_case {
+        std::int32_t first;
+        std::int32_t last;
+        std::string_view format;
+    };
+    const run_case cases[] = {{-12, 12, "csv"},         {20056, 20078, "csv"}, {37094, 37116, "json"},
+                              {99997, 100002, "csv"},    {-100002, -99997, "json"},
+                              {2147483645, 2147483647, "csv"}};
+    for (const run_case& c : cases) {
+        const std::string format(c.format);
+        const std::string range = std::to_string(c.first) + ".." + std::to_string(c.last);
+        std::string alone;
+        for (std::int64_t g = c.first; g <= c.last; ++g) {
+            const std::string rows = run_table({"--lunation", std::to_string(g), "--format", format}).output;
+            alone += format == "csv" ? rows.substr(rows.find('\n') + 1) : rows;
+        }
+        const std::string whole = run_table({"--lunation", range, "--format", format}).output;
+        EXPECT_EQ(format == "csv" ? whole.substr(whole.find('\n') + 1) : whole, alone) << range;
+    }
+}
+
 struct refusal_case {
     std::string_view arguments;
     std::string_view message;
