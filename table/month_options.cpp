@@ -13,10 +13,7 @@ namespace {
 
 using id = option_id;
 
-constexpr std::int32_t earliest_year = -50000;
-constexpr std::int32_t latest_year = 50000;
 constexpr std::int32_t mecca_offset = 3 * 60;    // minutes east of UT
-constexpr std::int32_t babylon_offset = 3 * 60;  // minutes
 constexpr std::int64_t months_per_year = 12;
 
 // Reads a decimal number: an optional minus sign (when signed is true),
@@ -212,7 +209,7 @@ time_frame month_frame(const ephemeris::month_rule_choice& rule, const time_fram
     if (rule.rule == ephemeris::month_rule::umm_al_qura) {
         frame.offset_minutes = mecca_offset;
     } else if (rule.rule == ephemeris::month_rule::babylon) {
-        frame = time_frame{babylon_offset, ephemeris::calendar_option::julian, true};
+        frame = babylon_frame();
     }
     return frame;
 }

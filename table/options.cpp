@@ -103,11 +103,8 @@ const char* const usage_text =
 
 namespace {
 
-constexpr std::int64_t earliest_year = -50000;
-constexpr std::int64_t latest_year = 50000;
 constexpr std::uint64_t most_lunations = std::uint64_t{1} << 32;  // every 32-bit number once
 constexpr std::int32_t largest_offset = 23 * 60 + 59;             // minutes
-constexpr std::int32_t babylon_offset = 3 * 60;                   // minutes
 // The words that name the system clock's date and instant as a DATE.
 constexpr std::string_view today_word = "today";
 constexpr std::string_view now_word = "now";
@@ -180,7 +177,7 @@ bool make_frame(const typed_options& typed, time_frame& frame, std::string& erro
         return false;
     }
     if (typed.has(id::babylon)) {
-        frame = time_frame{babylon_offset, ephemeris::calendar_option::julian, true, nullptr};
+        frame = babylon_frame();
     }
     std::size_t n = 0;
     if (typed.has(id::calendar)) {
