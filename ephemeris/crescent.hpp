@@ -16,10 +16,22 @@ namespace ephemeris {
 // (below the Danjon limit).
 enum class yallop_zone { a, b, c, d, e, f };
 
+// Yallop's zone limits on q: each zone lies above its limit.
+constexpr double yallop_a = 0.216;
+constexpr double yallop_b = -0.014;
+constexpr double yallop_c = -0.160;
+constexpr double yallop_d = -0.232;
+constexpr double yallop_e = -0.293;
+
 // Odeh's zones (M.Sh. Odeh, Experimental Astronomy 18, 2004): A visible by
 // naked eye, B visible by optical aid and possibly by eye, C by optical aid
 // only, D not visible even with optical aid.
 enum class odeh_zone { a, b, c, d };
+
+// Odeh's zone limits on V: each zone holds its limit and above.
+constexpr double odeh_a = 5.65;
+constexpr double odeh_b = 2.00;
+constexpr double odeh_c = -0.96;
 
 // Given q, returns Yallop's zone: A above +0.216, B above -0.014, C above
 // -0.160, D above -0.232, E above -0.293, F otherwise.

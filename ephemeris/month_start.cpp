@@ -77,13 +77,13 @@ verdict visibility_verdict(const crescent_evening& c, visibility_criterion crite
     case visibility_criterion::yallop:
         v.value = c.q;
         v.begins = c.yallop == yallop_zone::a || c.yallop == yallop_zone::b;
-        limit = -0.014;  // Yallop's limit of zone B
+        limit = yallop_b;
         margin = q_margin;
         break;
     case visibility_criterion::odeh:
         v.value = c.v;
         v.begins = c.odeh == odeh_zone::a;
-        limit = 5.65;    // Odeh's limit of zone A
+        limit = odeh_a;
         break;
     case visibility_criterion::schoch:
         v.value = c.schoch;
