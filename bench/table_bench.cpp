@@ -2,25 +2,28 @@
 // -1000000..1000000 --format csv into /dev/null, beside the bare computation
 // of the same phases (find_phase and jd_to_calendar, no output; and that
 // with the eclipse class of each phase, which the table also shows), rounds
-// taken in turn in one run. Prints phases per second for each, the ratios,
-// and the peak resident memory of the whole run beside that of a run of a
-// thousand lunations (equal when rows are streamed and nothing is held).
+// taken in turn in one run. Each is timed in processor time (user and
+// system), which another load on the machine disturbs less than the time
+// on the clock. Prints phases per second for each, the ratios, and the peak
+// resident memory of the whole run beside that of a run of a thousand
+// lunations (equal when rows are streamed and nothing is held).
 #include "bare_computation.hpp"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
 #include <string>
 #include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 #include <vector>
 
 namespace {
 
-using clock_type = std::chrono::steady_clock;
+constexpr int rounds = 5;
 constexpr std::int32_t first_lunation = -1000000;
 constexpr std::int32_t last_lunation = 1000000;
 
@@ -29,10 +32,15 @@ struct program_figures {
     long peak_kilobytes;
 };
 
-// Runs lunation-table with the lunation range into /dev/null.
+double seconds_of(const timeval& t)
+{
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
+}
+
+// Runs lunation-table with the lunation range into /dev/null; its
+// processor time and peak memory.
 program_figures run_table(const std::string& range)
 {
-    const auto start = clock_type::now();
     const pid_t child = ::fork();
     if (child == 0) {
         const int null_device = ::open("/dev/null", O_WRONLY);
@@ -46,12 +54,29 @@ program_figures run_table(const std::string& range)
     int status = 0;
     rusage usage{};
     ::wait4(child, &status, 0, &usage);
-    const double elapsed = std::chrono::duration<double>(clock_type::now() - start).count();
+    const double elapsed = seconds_of(usage.ru_utime) + seconds_of(usage.ru_stime);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "lunation-table failed (status %d)\n", status);
         std::exit(1);
     }
     return {elapsed, usage.ru_maxrss};
+}
+
+// Processor time of this process so far, seconds.
+double processor_seconds()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The bare computation of the range, with or without the eclipse class; its
+// processor time.
+double time_bare(bool eclipses)
+{
+    const double start = processor_seconds();
+    bare_computation(first_lunation, std::int64_t{last_lunation} - first_lunation + 1, eclipses);
+    return processor_seconds() - start;
 }
 
 } // namespace
@@ -63,13 +88,12 @@ int main()
     std::vector<double> bare_times;
     std::vector<double> eclipse_times;
     long peak = 0;
-    for (int round = 0; round < 3; ++round) {
+    for (int round = 0; round < rounds; ++round) {
         const program_figures figures = run_table(range);
         program_times.push_back(figures.seconds);
         peak = std::max(peak, figures.peak_kilobytes);
-        bare_times.push_back(bare_computation(first_lunation, std::int64_t{last_lunation} - first_lunation + 1));
-        eclipse_times.push_back(
-            bare_computation(first_lunation, std::int64_t{last_lunation} - first_lunation + 1, true));
+        bare_times.push_back(time_bare(false));
+        eclipse_times.push_back(time_bare(true));
     }
     const long small_peak = run_table("0..999").peak_kilobytes;
 
@@ -78,11 +102,12 @@ int main()
     const double bare_rate = phases / median(bare_times);
     const double eclipse_rate = phases / median(eclipse_times);
     std::printf("phases:            %.0f\n", phases);
-    std::printf("lunation-table:    %.0f phases/s (median of 3)\n", program_rate);
-    std::printf("bare computation:  %.0f phases/s (median of 3)\n", bare_rate);
-    std::printf("with eclipses:     %.0f phases/s (median of 3)\n", eclipse_rate);
+    std::printf("lunation-table:    %.0f phases/s (median of %d)\n", program_rate, rounds);
+    std::printf("bare computation:  %.0f phases/s (median of %d)\n", bare_rate, rounds);
+    std::printf("with eclipses:     %.0f phases/s (median of %d)\n", eclipse_rate, rounds);
     std::printf("ratio:             %.3f (to the bare computation), %.3f (to it with eclipses)\n",
                 program_rate / bare_rate, program_rate / eclipse_rate);
+    std::printf("eclipse class:     %.1f%% over the bare computation\n", (bare_rate / eclipse_rate - 1.0) * 100.0);
     std::printf("peak memory:       %ld KiB (a run of 1,000 lunations: %ld KiB)\n", peak, small_peak);
     return 0;
 }

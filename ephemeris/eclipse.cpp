@@ -1,6 +1,10 @@
 #include "eclipse.hpp"
 
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
+#include <limits>
 
 namespace ephemeris {
 namespace {
@@ -70,16 +74,75 @@ constexpr double solar_size_margin = 0.001;
 // classification then needs nothing more.
 constexpr double far_from_node_degrees = 24.0;
 
-double radians(double degrees)
+constexpr std::size_t latitude_term_count = std::size(latitude_terms);
+
+// Radians, far above what the rounding of a dozen sums of values below 2
+// can take from the latitude or the least distance (some 1e-15), and far
+// below any difference that a class turns on.
+constexpr double latitude_slack = 1e-12;
+
+// The fixed figures above in radians, each divided by the theory's degrees
+// per radian once, for the routines that run at every phase.
+struct eclipse_constants {
+    double degrees_per_radian;
+    double sin_inclination;                         // sin i
+    std::array<double, latitude_term_count> latitude_term_radians;
+    // The most that the terms from the i-th on can add to the latitude in
+    // all, with room for the rounding of the sums (latitude_slack).
+    std::array<double, latitude_term_count + 1> latitude_terms_left;
+    double parallax_mean;                           // the Moon's parallax terms
+    double parallax_anomaly;
+    double parallax_twice_anomaly;
+    double sun_parallax_at_1_au;
+    double sun_semi_diameter_at_1_au;
+    double lunar_penumbral_margin;                  // the margins
+    double lunar_umbral_margin;
+    double lunar_total_margin;
+    double solar_partial_margin;
+    double solar_umbral_margin;
+    double solar_size_margin;
+};
+
+// Given the theory's constants, returns the figures above in radians:
+// degrees / R, the sine of the inclination from its radians.
+eclipse_constants make_eclipse_constants(const theory_constants& theory)
 {
-    return degrees / fixed_theory_constants().degrees_per_radian;
+    const double r = theory.degrees_per_radian;
+    eclipse_constants c{};
+    c.degrees_per_radian = r;
+    c.sin_inclination = std::sin(moon_inclination_degrees / r);
+    for (std::size_t i = 0; i < latitude_term_count; ++i) {
+        c.latitude_term_radians[i] = latitude_terms[i].degrees / r;
+    }
+    c.latitude_terms_left[latitude_term_count] = latitude_slack;
+    for (std::size_t i = latitude_term_count; i > 0; --i) {
+        c.latitude_terms_left[i - 1] = c.latitude_terms_left[i] + std::fabs(c.latitude_term_radians[i - 1]);
+    }
+    c.parallax_mean = moon_parallax_mean_degrees / r;
+    c.parallax_anomaly = moon_parallax_anomaly_degrees / r;
+    c.parallax_twice_anomaly = moon_parallax_twice_anomaly_degrees / r;
+    c.sun_parallax_at_1_au = (sun_parallax_arcseconds / arcseconds_per_degree) / r;
+    c.sun_semi_diameter_at_1_au = (sun_semi_diameter_arcseconds / arcseconds_per_degree) / r;
+    c.lunar_penumbral_margin = lunar_penumbral_margin / r;
+    c.lunar_umbral_margin = lunar_umbral_margin / r;
+    c.lunar_total_margin = lunar_total_margin / r;
+    c.solar_partial_margin = solar_partial_margin / r;
+    c.solar_umbral_margin = solar_umbral_margin / r;
+    c.solar_size_margin = solar_size_margin / r;
+    return c;
 }
 
-// Given u (radians, any range), tells whether it lies more than
-// far_from_node_degrees from both nodes (0 and 180 degrees).
-bool far_from_nodes(double argument_of_latitude)
+// The same figures, computed on first use and kept.
+const eclipse_constants& fixed_eclipse_constants()
 {
-    const double r = fixed_theory_constants().degrees_per_radian;
+    static const eclipse_constants constants = make_eclipse_constants(fixed_theory_constants());
+    return constants;
+}
+
+// Given u (radians, any range) and R (degrees per radian), tells whether u
+// lies more than far_from_node_degrees from both nodes (0 and 180 degrees).
+bool far_from_nodes(double argument_of_latitude, double r)
+{
     const double degrees = argument_of_latitude * r;
     const double half_turns = degrees / 180.0;
     const double from_node = std::fabs(degrees - 180.0 * std::round(half_turns));  // [0, 90]
@@ -90,9 +153,10 @@ bool far_from_nodes(double argument_of_latitude)
 // within the margin of it.
 enum class side { inside, undecided, outside };
 
-side against(double distance, double limit, double margin_degrees)
+// Given a distance, its limit and the margin (radians), tells where the
+// distance stands.
+side against(double distance, double limit, double margin)
 {
-    const double margin = radians(margin_degrees);
     if (distance < limit - margin) {
         return side::inside;
     }
@@ -102,20 +166,20 @@ side against(double distance, double limit, double margin_degrees)
     return side::undecided;
 }
 
-eclipse_class classify_lunar(double d, const eclipse_limits& limits)
+eclipse_class classify_lunar(double d, const eclipse_limits& limits, const eclipse_constants& c)
 {
-    const side penumbral = against(d, limits.outer, lunar_penumbral_margin);
+    const side penumbral = against(d, limits.outer, c.lunar_penumbral_margin);
     if (penumbral == side::outside) {
         return eclipse_class::none;
     }
-    const side umbral = against(d, limits.umbral, lunar_umbral_margin);
+    const side umbral = against(d, limits.umbral, c.lunar_umbral_margin);
     if (umbral == side::outside) {
         return penumbral == side::inside ? eclipse_class::penumbral : eclipse_class::possible;
     }
     if (umbral == side::undecided) {
         return eclipse_class::penumbral_partial;
     }
-    switch (against(d, limits.inner, lunar_total_margin)) {
+    switch (against(d, limits.inner, c.lunar_total_margin)) {
     case side::inside:
         return eclipse_class::total;
     case side::undecided:
@@ -127,9 +191,9 @@ eclipse_class classify_lunar(double d, const eclipse_limits& limits)
 }
 
 // Total, annular or either, from the Moon's size against the Sun's.
-eclipse_class central_type(double size_excess)
+eclipse_class central_type(double size_excess, const eclipse_constants& c)
 {
-    switch (against(-size_excess, 0.0, solar_size_margin)) {
+    switch (against(-size_excess, 0.0, c.solar_size_margin)) {
     case side::inside:
         return eclipse_class::total;
     case side::undecided:
@@ -140,9 +204,9 @@ eclipse_class central_type(double size_excess)
     return eclipse_class::annular;
 }
 
-eclipse_class classify_solar(double d, const eclipse_limits& limits)
+eclipse_class classify_solar(double d, const eclipse_limits& limits, const eclipse_constants& c)
 {
-    const side partial = against(d, limits.outer, solar_partial_margin);
+    const side partial = against(d, limits.outer, c.solar_partial_margin);
     if (partial == side::outside) {
         return eclipse_class::none;
     }
@@ -152,8 +216,8 @@ eclipse_class classify_solar(double d, const eclipse_limits& limits)
     // Beyond the umbral limit an eclipse is partial wherever it is seen;
     // within it the umbra or antumbra reaches the Earth, if only at its edge
     // (where an eclipse that is not central may also be named partial).
-    const eclipse_class type = central_type(limits.size_excess);
-    switch (against(d, limits.umbral, solar_umbral_margin)) {
+    const eclipse_class type = central_type(limits.size_excess, c);
+    switch (against(d, limits.umbral, c.solar_umbral_margin)) {
     case side::inside:
         return type;
     case side::undecided:
@@ -197,20 +261,115 @@ std::string_view eclipse_text(eclipse_class c)
     return "";
 }
 
+namespace {
+
+// The routines below, given the constants in radians.
+
+// The latitude of moon_latitude, its terms summed in their order; given
+// also the factor of the Moon's path and a least distance beyond which no
+// eclipse is classed (none_beyond, radians), stops as soon as the sum so far,
+// less the most that the terms left can take from it, seen along the path,
+// lies beyond that distance. Returns false when it stopped (the least
+// distance is then surely beyond none_beyond), true with the whole latitude.
+bool latitude_near(double u, double d, double f, double l, double m, const eclipse_constants& c, double path,
+                   double none_beyond, double& latitude)
+{
+    // A latitude beyond this stays beyond none_beyond once seen along the
+    // path, whatever the rounding (the slack covers it wherever the test
+    // can pass: none_beyond below 2).
+    const double latitude_beyond = (none_beyond + latitude_slack) * path;
+    double sum = std::asin(c.sin_inclination * std::sin(u));
+    for (std::size_t i = 0; i < latitude_term_count; ++i) {
+        if (std::fabs(sum) - c.latitude_terms_left[i] > latitude_beyond) {
+            return false;
+        }
+        const latitude_term& t = latitude_terms[i];
+        sum += c.latitude_term_radians[i] * std::sin(((t.d * d + t.l * l) + t.m * m) + t.f * f);
+    }
+    latitude = sum;
+    return true;
+}
+
+double latitude_with(double u, double d, double f, double l, double m, const eclipse_constants& c)
+{
+    double latitude = 0.0;
+    latitude_near(u, d, f, l, m, c, 1.0, std::numeric_limits<double>::infinity(), latitude);
+    return latitude;
+}
+
+double moon_parallax_with(double anomaly, const eclipse_constants& c)
+{
+    return c.parallax_mean + c.parallax_anomaly * std::cos(anomaly) + c.parallax_twice_anomaly * std::cos(anomaly * 2.0);
+}
+
+// Given u, the factor by which the Moon's path relative to the Sun (or the
+// shadow) shortens a latitude into a least distance: sqrt(1 + slope^2).
+double path_factor(double u, const eclipse_constants& c)
+{
+    const double slope = synodic_over_sidereal * c.sin_inclination * std::cos(u);
+    return std::sqrt(1.0 + slope * slope);
+}
+
+// The geometry but the least distance: parallaxes, semi-diameters and the
+// Sun's distance.
+syzygy_geometry sizes_with(const theory_values& at, const eclipse_constants& c)
+{
+    syzygy_geometry g{};
+    g.moon_parallax = moon_parallax_with(at.moon_anomaly, c);
+    g.moon_semi_diameter = moon_semi_diameter(g.moon_parallax);
+    g.sun_distance = sun_distance(at.sun_eccentricity, at.true_longitudes.sun - at.elements.sun_perigee);
+    g.sun_parallax = c.sun_parallax_at_1_au / g.sun_distance;
+    g.sun_semi_diameter = c.sun_semi_diameter_at_1_au / g.sun_distance;
+    return g;
+}
+
+// Given the values, the sizes and a least distance beyond which no eclipse
+// is classed, writes the least distance into g and returns true; returns
+// false, g's least distance unwritten, where it is surely beyond.
+bool least_distance_near(const theory_values& at, const eclipse_constants& c, double none_beyond, syzygy_geometry& g)
+{
+    const mean_elements& m = at.elements;
+    const double u = at.moon_argument_of_latitude;
+    const double path = path_factor(u, c);
+    double latitude = 0.0;
+    if (!latitude_near(u, m.moon_longitude - m.sun_longitude, m.moon_longitude - m.moon_node,
+                       m.moon_longitude - m.moon_perigee, m.sun_longitude - m.sun_perigee, c, path, none_beyond,
+                       latitude)) {
+        return false;
+    }
+    g.least_distance = latitude / path;
+    return true;
+}
+
+syzygy_geometry geometry_with(const theory_values& at, const eclipse_constants& c)
+{
+    syzygy_geometry g = sizes_with(at, c);
+    least_distance_near(at, c, std::numeric_limits<double>::infinity(), g);
+    return g;
+}
+
+// The outer limit of eclipse_limits_at.
+double outer_limit(phase_index phase, const syzygy_geometry& g)
+{
+    if (phase == phase_index::new_moon) {
+        const double inner = g.moon_parallax - g.sun_parallax;
+        return inner + (g.moon_semi_diameter + g.sun_semi_diameter);
+    }
+    const double parallaxes = g.moon_parallax + g.sun_parallax;
+    const double penumbra = shadow_enlargement * (parallaxes + g.sun_semi_diameter);
+    return penumbra + g.moon_semi_diameter;
+}
+
+} // namespace
+
 double moon_latitude(double u, double d, double f, double l, double m)
 {
-    const double inclination = radians(moon_inclination_degrees);
-    double latitude = std::asin(std::sin(inclination) * std::sin(u));
-    for (const latitude_term& t : latitude_terms) {
-        latitude += radians(t.degrees) * std::sin(((t.d * d + t.l * l) + t.m * m) + t.f * f);
-    }
-    return latitude;
+    return latitude_with(u, d, f, l, m, fixed_eclipse_constants());
 }
 
 double moon_parallax(double anomaly)
 {
-    return radians(moon_parallax_mean_degrees) + radians(moon_parallax_anomaly_degrees) * std::cos(anomaly) +
-           radians(moon_parallax_twice_anomaly_degrees) * std::cos(anomaly * 2.0);
+    return moon_parallax_with(anomaly, fixed_eclipse_constants());
 }
 
 double moon_semi_diameter(double parallax)
@@ -225,29 +384,17 @@ double sun_distance(double e, double true_anomaly)
 
 double sun_parallax(double distance)
 {
-    return radians(sun_parallax_arcseconds / arcseconds_per_degree) / distance;
+    return fixed_eclipse_constants().sun_parallax_at_1_au / distance;
 }
 
 double sun_semi_diameter(double distance)
 {
-    return radians(sun_semi_diameter_arcseconds / arcseconds_per_degree) / distance;
+    return fixed_eclipse_constants().sun_semi_diameter_at_1_au / distance;
 }
 
 syzygy_geometry syzygy_geometry_at(const theory_values& at)
 {
-    const mean_elements& m = at.elements;
-    const double u = at.moon_argument_of_latitude;
-    const double latitude = moon_latitude(u, m.moon_longitude - m.sun_longitude, m.moon_longitude - m.moon_node,
-                                          m.moon_longitude - m.moon_perigee, m.sun_longitude - m.sun_perigee);
-    const double slope = synodic_over_sidereal * std::sin(radians(moon_inclination_degrees)) * std::cos(u);
-    syzygy_geometry g{};
-    g.least_distance = latitude / std::sqrt(1.0 + slope * slope);
-    g.moon_parallax = moon_parallax(at.moon_anomaly);
-    g.moon_semi_diameter = moon_semi_diameter(g.moon_parallax);
-    g.sun_distance = sun_distance(at.sun_eccentricity, at.true_longitudes.sun - m.sun_perigee);
-    g.sun_parallax = sun_parallax(g.sun_distance);
-    g.sun_semi_diameter = sun_semi_diameter(g.sun_distance);
-    return g;
+    return geometry_with(at, fixed_eclipse_constants());
 }
 
 double least_distance_earth_radii(phase_index phase, const syzygy_geometry& g)
@@ -262,7 +409,7 @@ eclipse_limits eclipse_limits_at(phase_index phase, const syzygy_geometry& g)
     eclipse_limits limits{};
     if (phase == phase_index::new_moon) {
         limits.inner = g.moon_parallax - g.sun_parallax;
-        limits.outer = limits.inner + (g.moon_semi_diameter + g.sun_semi_diameter);
+        limits.outer = outer_limit(phase, g);
         limits.umbral = limits.inner + std::fabs(g.moon_semi_diameter - g.sun_semi_diameter);
         // Under the axis the Earth's surface stands nearer to the Moon than
         // its centre, by the height of the axis's foot above the plane
@@ -273,9 +420,8 @@ eclipse_limits eclipse_limits_at(phase_index phase, const syzygy_geometry& g)
         limits.size_excess = moon - g.sun_semi_diameter;
     } else {
         const double parallaxes = g.moon_parallax + g.sun_parallax;
-        const double penumbra = shadow_enlargement * (parallaxes + g.sun_semi_diameter);
         const double umbra = shadow_enlargement * (parallaxes - g.sun_semi_diameter);
-        limits.outer = penumbra + g.moon_semi_diameter;
+        limits.outer = outer_limit(phase, g);
         limits.umbral = umbra + g.moon_semi_diameter;
         limits.inner = umbra - g.moon_semi_diameter;
     }
@@ -284,13 +430,20 @@ eclipse_limits eclipse_limits_at(phase_index phase, const syzygy_geometry& g)
 
 eclipse_class classify_syzygy(phase_index phase, const theory_values& at)
 {
-    if (far_from_nodes(at.moon_argument_of_latitude)) {
+    const eclipse_constants& c = fixed_eclipse_constants();
+    if (far_from_nodes(at.moon_argument_of_latitude, c.degrees_per_radian)) {
         return eclipse_class::none;
     }
-    const syzygy_geometry g = syzygy_geometry_at(at);
+    // Beyond the outer limit and its margin the class is none: the latitude
+    // may stop short of its last terms where they cannot bring it back.
+    syzygy_geometry g = sizes_with(at, c);
+    const double outer_margin = phase == phase_index::new_moon ? c.solar_partial_margin : c.lunar_penumbral_margin;
+    if (!least_distance_near(at, c, outer_limit(phase, g) + outer_margin, g)) {
+        return eclipse_class::none;
+    }
     const eclipse_limits limits = eclipse_limits_at(phase, g);
     const double d = std::fabs(g.least_distance);
-    return phase == phase_index::new_moon ? classify_solar(d, limits) : classify_lunar(d, limits);
+    return phase == phase_index::new_moon ? classify_solar(d, limits, c) : classify_lunar(d, limits, c);
 }
 
 eclipse_class classify_phase(phase_index phase, const phase_instant& instant)

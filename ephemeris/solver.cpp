@@ -1,6 +1,7 @@
 #include "solver.hpp"
 
 #include "theory.hpp"
+#include "theory_evaluation.hpp"
 
 #include <cmath>
 
@@ -67,16 +68,21 @@ inline phase_instant search_phase(std::int32_t k, phase_index phase, Evaluate&& 
 phase_instant find_phase(std::int32_t k, phase_index phase)
 {
     return search_phase(k, phase, [](double j, const theory_constants& constants) {
-        return sun_moon_longitudes(j, constants);
+        return evaluate_theory(j, constants).true_longitudes;
     });
 }
 
 phase_instant find_phase(std::int32_t k, phase_index phase, theory_values& last)
 {
-    return search_phase(k, phase, [&last](double j, const theory_constants& constants) {
-        last = theory_values_at(j, constants);
-        return last.true_longitudes;
+    // Kept in a local through the search, so that each evaluation is not
+    // also stored through the caller's reference; handed over once.
+    theory_values current{};
+    const phase_instant result = search_phase(k, phase, [&current](double j, const theory_constants& constants) {
+        current = evaluate_theory(j, constants);
+        return current.true_longitudes;
     });
+    last = current;
+    return result;
 }
 
 } // namespace ephemeris

@@ -3,7 +3,9 @@
 #include "numbers/fields.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
+#include <limits>
 
 namespace table {
 
@@ -20,48 +22,110 @@ constexpr char digit_pairs[] =
     "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
     "8081828384858687888990919293949596979899";
 
-bool has_room(const text_buffer& line)
+bool has_room(const text_line& line)
 {
     return line.size + longest_append <= text_capacity;
 }
 
-// Writes the digits of value with at least width of them (at most 6), zeros
-// before, straight into the line. The copies are of fixed sizes, which
-// compile to a few moves: they may write up to 26 bytes past the line's end,
-// within the room that every append checks for, and only the digits count.
-constexpr std::size_t most_padding = 6;
-constexpr std::size_t most_digits = 20;
+// 10^0 to 10^19, every power of ten in 64 bits.
+constexpr std::uint64_t powers_of_ten[] = {1,
+                                           10,
+                                           100,
+                                           1000,
+                                           10000,
+                                           100000,
+                                           1000000,
+                                           10000000,
+                                           100000000,
+                                           1000000000,
+                                           10000000000,
+                                           100000000000,
+                                           1000000000000,
+                                           10000000000000,
+                                           100000000000000,
+                                           1000000000000000,
+                                           10000000000000000,
+                                           100000000000000000,
+                                           1000000000000000000,
+                                           10000000000000000000u};
 
-void put_padded(text_buffer& line, std::uint64_t value, std::size_t width)
+// Given any value, returns the count of its decimal digits, 1 to 20: from
+// its count of bits, as log10(2) is about 1233 / 4096, and one comparison.
+std::size_t digit_count(std::uint64_t value)
 {
-    char digits[2 * most_digits] = {};
-    char* const end = digits + most_digits;
-    char* p = end;
-    while (value >= 100) {
-        const std::size_t pair = 2 * static_cast<std::size_t>(value % 100);
-        value /= 100;
-        *--p = digit_pairs[pair + 1];
-        *--p = digit_pairs[pair];
-    }
-    if (value >= 10) {
-        const std::size_t pair = 2 * static_cast<std::size_t>(value);
-        *--p = digit_pairs[pair + 1];
-        *--p = digit_pairs[pair];
-    } else {
-        *--p = static_cast<char>('0' + value);
-    }
-    const auto n = static_cast<std::size_t>(end - p);
+    const auto guess = static_cast<std::size_t>((std::bit_width(value | 1) * 1233) >> 12);  // 0 to 19
+    return guess + (value >= powers_of_ten[guess] ? 1 : 0);
+}
+
+// Writes the digits of value with at least width of them (at most 6), zeros
+// before, straight into the line: the count of digits first, then the
+// digits from the last, two at a time.
+constexpr std::size_t most_padding = 6;
+
+void put_padded(text_line& line, std::uint64_t value, std::size_t width)
+{
+    const std::size_t n = digit_count(value);
     const std::size_t padding = width > n ? std::min(width - n, most_padding) : 0;
     char* out = line.data + line.size;
-    std::memcpy(out, "000000", most_padding);
-    out += padding;
-    std::memcpy(out, p, most_digits);
+    for (std::size_t i = 0; i < padding; ++i) {
+        out[i] = '0';
+    }
+    char* p = out + padding + n;
+    while (value > std::numeric_limits<std::uint32_t>::max()) {
+        const std::size_t pair = 2 * static_cast<std::size_t>(value % 100);
+        value /= 100;
+        p -= 2;
+        std::memcpy(p, digit_pairs + pair, 2);
+    }
+    // The rest in 32 bits, whose divisions by 100 are shorter.
+    auto rest = static_cast<std::uint32_t>(value);
+    while (rest >= 100) {
+        const std::size_t pair = 2 * static_cast<std::size_t>(rest % 100);
+        rest /= 100;
+        p -= 2;
+        std::memcpy(p, digit_pairs + pair, 2);
+    }
+    if (rest >= 10) {
+        p -= 2;
+        std::memcpy(p, digit_pairs + 2 * static_cast<std::size_t>(rest), 2);
+    } else {
+        *--p = static_cast<char>('0' + rest);
+    }
     line.size += padding + n;
+}
+
+// Writes exactly width digits of value (below 10^width, width at most 9),
+// zeros before, straight into the line, two at a time from the last.
+void put_fixed(text_line& line, std::uint32_t value, std::size_t width)
+{
+    char* p = line.data + line.size + width;
+    std::size_t left = width;
+    while (left >= 2) {
+        const std::size_t pair = 2 * static_cast<std::size_t>(value % 100);
+        value /= 100;
+        p -= 2;
+        std::memcpy(p, digit_pairs + pair, 2);
+        left -= 2;
+    }
+    if (left == 1) {
+        *--p = static_cast<char>('0' + value);
+    }
+    line.size += width;
+}
+
+// As put_padded with width 2: a value below 100 is one pair of digits.
+void put_two(text_line& line, std::uint64_t value)
+{
+    if (value < 100) {
+        put_fixed(line, static_cast<std::uint32_t>(value), 2);
+    } else {
+        put_padded(line, value, 2);
+    }
 }
 
 } // namespace
 
-void append_integer(text_buffer& line, std::int64_t value)
+void append_integer(text_line& line, std::int64_t value)
 {
     if (!has_room(line)) {
         return;
@@ -75,8 +139,6 @@ void append_integer(text_buffer& line, std::int64_t value)
 }
 
 namespace {
-
-constexpr std::uint64_t powers_of_ten[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
 
 // Splits scaled into the whole part and the decimals' digits of a value
 // scaled by 10^decimals (decimals 0 to 6). Each case divides by a constant,
@@ -97,7 +159,7 @@ void split_scaled(std::uint64_t scaled, int decimals, std::uint64_t& whole, std:
 
 } // namespace
 
-void append_decimal(text_buffer& line, double value, int decimals)
+void append_decimal(text_line& line, double value, int decimals)
 {
     std::uint64_t scaled = 0;
     if (!has_room(line) || !numbers::round_decimal_magnitude(value, decimals, scaled)) {
@@ -112,11 +174,11 @@ void append_decimal(text_buffer& line, double value, int decimals)
     put_padded(line, whole, 1);
     if (decimals > 0) {
         append_char(line, '.');
-        put_padded(line, fraction, static_cast<std::size_t>(decimals));
+        put_fixed(line, static_cast<std::uint32_t>(fraction), static_cast<std::size_t>(decimals));
     }
 }
 
-void append_iso_date(text_buffer& line, std::int32_t year, std::int32_t month, std::int32_t day)
+void append_iso_date(text_line& line, std::int32_t year, std::int32_t month, std::int32_t day)
 {
     if (!has_room(line)) {
         return;
@@ -127,50 +189,55 @@ void append_iso_date(text_buffer& line, std::int32_t year, std::int32_t month, s
     }
     put_padded(line, static_cast<std::uint64_t>(y < 0 ? -y : y), 4);
     append_char(line, '-');
-    put_padded(line, static_cast<std::uint64_t>(month), 2);
+    put_two(line, static_cast<std::uint64_t>(month));
     append_char(line, '-');
-    put_padded(line, static_cast<std::uint64_t>(day), 2);
+    put_two(line, static_cast<std::uint64_t>(day));
 }
 
-void append_clock(text_buffer& line, std::int32_t hour, std::int32_t minute, std::int32_t tenths, bool whole)
+void append_clock(text_line& line, std::int32_t hour, std::int32_t minute, std::int32_t tenths, bool whole)
 {
     if (!has_room(line)) {
         return;
     }
-    put_padded(line, static_cast<std::uint64_t>(hour), 2);
+    put_two(line, static_cast<std::uint64_t>(hour));
     append_char(line, ':');
-    put_padded(line, static_cast<std::uint64_t>(minute), 2);
+    put_two(line, static_cast<std::uint64_t>(minute));
     if (!whole) {
         append_char(line, '.');
-        put_padded(line, static_cast<std::uint64_t>(tenths), 1);
+        const auto digit = static_cast<std::uint64_t>(tenths);
+        if (digit < 10) {
+            put_fixed(line, static_cast<std::uint32_t>(digit), 1);
+        } else {
+            put_padded(line, digit, 1);
+        }
     }
 }
 
-void append_offset(text_buffer& line, std::int32_t offset_minutes)
+void append_offset(text_line& line, std::int32_t offset_minutes)
 {
     if (!has_room(line)) {
         return;
     }
     append_char(line, offset_minutes < 0 ? '-' : '+');
     const std::int64_t magnitude = offset_minutes < 0 ? -std::int64_t{offset_minutes} : offset_minutes;
-    put_padded(line, static_cast<std::uint64_t>(magnitude / 60), 2);
+    put_two(line, static_cast<std::uint64_t>(magnitude / 60));
     append_char(line, ':');
-    put_padded(line, static_cast<std::uint64_t>(magnitude % 60), 2);
+    put_two(line, static_cast<std::uint64_t>(magnitude % 60));
 }
 
-void append_offset_seconds(text_buffer& line, std::int32_t offset_seconds)
+void append_offset_seconds(text_line& line, std::int32_t offset_seconds)
 {
     if (!has_room(line)) {
         return;
     }
     append_char(line, offset_seconds < 0 ? '-' : '+');
     const std::int64_t magnitude = offset_seconds < 0 ? -std::int64_t{offset_seconds} : offset_seconds;
-    put_padded(line, static_cast<std::uint64_t>(magnitude / 3600), 2);
+    put_two(line, static_cast<std::uint64_t>(magnitude / 3600));
     append_char(line, ':');
-    put_padded(line, static_cast<std::uint64_t>(magnitude / 60 % 60), 2);
+    put_two(line, static_cast<std::uint64_t>(magnitude / 60 % 60));
     if (magnitude % 60 != 0) {
         append_char(line, ':');
-        put_padded(line, static_cast<std::uint64_t>(magnitude % 60), 2);
+        put_two(line, static_cast<std::uint64_t>(magnitude % 60));
     }
 }
 

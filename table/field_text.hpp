@@ -1,5 +1,5 @@
 // The texts of a row's fields, as every format writes them, appended to a
-// line being built.
+// line being built: in the output's buffer, or in a buffer of its own.
 #pragma once
 
 #include <cstddef>
@@ -15,8 +15,16 @@ constexpr std::size_t text_capacity = 640;
 // The most that one append below adds.
 constexpr std::size_t longest_append = 160;
 
-// A line being built. An append that would not leave room for a whole
-// longest_append after it adds nothing, so the buffer never overflows.
+// Where a line is being written: room for text_capacity characters from
+// data, the output's own buffer or a text_buffer's. An append that would not
+// leave room for a whole longest_append after it adds nothing, so the room is
+// never overrun.
+struct text_line {
+    char* data;
+    std::size_t size = 0;
+};
+
+// A line of its own, for texts kept or measured before they are written.
 struct text_buffer {
     char data[text_capacity];
     std::size_t size = 0;
@@ -25,7 +33,7 @@ struct text_buffer {
 
 // Appends text (at most longest_append characters). Inline, so that the copy
 // of a short constant text is a few moves.
-inline void append_text(text_buffer& line, std::string_view text)
+inline void append_text(text_line& line, std::string_view text)
 {
     if (line.size + longest_append <= text_capacity && text.size() <= longest_append) {
         std::memcpy(line.data + line.size, text.data(), text.size());
@@ -34,7 +42,7 @@ inline void append_text(text_buffer& line, std::string_view text)
 }
 
 // Appends one character.
-inline void append_char(text_buffer& line, char c)
+inline void append_char(text_line& line, char c)
 {
     if (line.size + longest_append <= text_capacity) {
         line.data[line.size++] = c;
@@ -43,29 +51,72 @@ inline void append_char(text_buffer& line, char c)
 
 // Appends any 64-bit whole number: its decimal digits, a minus sign before
 // them when negative.
-void append_integer(text_buffer& line, std::int64_t value);
+void append_integer(text_line& line, std::int64_t value);
 
 // Given a value and d (0 to 6) digits, appends the value rounded to d digits
 // after the point (half away from zero, by the report lines' rounding), a
 // minus sign before a value that does not round to 0; nothing when the value
 // does not fit (magnitude times 10^d not below 1e18).
-void append_decimal(text_buffer& line, double value, int decimals);
+void append_decimal(text_line& line, double value, int decimals);
 
 // Appends the ISO 8601 date "YYYY-MM-DD" of an astronomical year, a month
 // and a day: the year with at least four digits and a minus sign before
 // year 0 (year -43 is "-0043").
-void append_iso_date(text_buffer& line, std::int32_t year, std::int32_t month, std::int32_t day);
+void append_iso_date(text_line& line, std::int32_t year, std::int32_t month, std::int32_t day);
 
 // Appends "HH:MM.M", or "HH:MM" when whole is true.
-void append_clock(text_buffer& line, std::int32_t hour, std::int32_t minute, std::int32_t tenths, bool whole);
+void append_clock(text_line& line, std::int32_t hour, std::int32_t minute, std::int32_t tenths, bool whole);
 
 // Appends an offset from UT, given in minutes, as "+HH:MM" or "-HH:MM".
-void append_offset(text_buffer& line, std::int32_t offset_minutes);
+void append_offset(text_line& line, std::int32_t offset_minutes);
 
 // Appends an offset from UT given in seconds (-86399 to 86399): "+HH:MM",
 // or "+HH:MM:SS" when it is not a whole number of minutes (a zone's local
 // mean time).
-void append_offset_seconds(text_buffer& line, std::int32_t offset_seconds);
+void append_offset_seconds(text_line& line, std::int32_t offset_seconds);
+
+// Runs append on a line over the buffer's room and keeps what it appended.
+template <typename Append>
+void append_to(text_buffer& buffer, Append&& append)
+{
+    text_line line{buffer.data, buffer.size};
+    append(line);
+    buffer.size = line.size;
+}
+
+// The appends above, on a text_buffer.
+inline void append_text(text_buffer& b, std::string_view text)
+{
+    append_to(b, [&](text_line& line) { append_text(line, text); });
+}
+inline void append_char(text_buffer& b, char c)
+{
+    append_to(b, [&](text_line& line) { append_char(line, c); });
+}
+inline void append_integer(text_buffer& b, std::int64_t value)
+{
+    append_to(b, [&](text_line& line) { append_integer(line, value); });
+}
+inline void append_decimal(text_buffer& b, double value, int decimals)
+{
+    append_to(b, [&](text_line& line) { append_decimal(line, value, decimals); });
+}
+inline void append_iso_date(text_buffer& b, std::int32_t year, std::int32_t month, std::int32_t day)
+{
+    append_to(b, [&](text_line& line) { append_iso_date(line, year, month, day); });
+}
+inline void append_clock(text_buffer& b, std::int32_t hour, std::int32_t minute, std::int32_t tenths, bool whole)
+{
+    append_to(b, [&](text_line& line) { append_clock(line, hour, minute, tenths, whole); });
+}
+inline void append_offset(text_buffer& b, std::int32_t offset_minutes)
+{
+    append_to(b, [&](text_line& line) { append_offset(line, offset_minutes); });
+}
+inline void append_offset_seconds(text_buffer& b, std::int32_t offset_seconds)
+{
+    append_to(b, [&](text_line& line) { append_offset_seconds(line, offset_seconds); });
+}
 
 // "Mon" ... "Sun" for weekdays 0 to 6.
 std::string_view weekday_name(std::int32_t weekday);

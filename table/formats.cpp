@@ -44,7 +44,7 @@ constexpr std::string_view local_mean_time_mark = " LMT";
 
 // "Time (UT)", "Time (UT+03:00)" at an offset, or "Time (Europe/Paris)" in
 // a zone.
-void append_time_header(text_buffer& line, const time_frame& frame)
+void append_time_header(text_line& line, const time_frame& frame)
 {
     if (frame.zone != nullptr) {
         append_text(line, "Time (");
@@ -71,43 +71,43 @@ template <typename Add>
 void add_cell(row_texts& t, column c, Add&& add)
 {
     const std::size_t start = t.buffer.size;
-    add(t.buffer);
+    append_to(t.buffer, add);
     t.cells[index(c)] = std::string_view(t.buffer.data + start, t.buffer.size - start);
 }
 
 void texts_of(const phase_row& row, const time_frame& frame, row_texts& t)
 {
     const numbers::lunation_names& n = row.names;
-    add_cell(t, column::goldstine, [&](text_buffer& b) { append_integer(b, n.goldstine); });
-    add_cell(t, column::islamic, [&](text_buffer& b) { append_integer(b, n.islamic); });
-    add_cell(t, column::hijri, [&](text_buffer& b) {
+    add_cell(t, column::goldstine, [&](text_line& b) { append_integer(b, n.goldstine); });
+    add_cell(t, column::islamic, [&](text_line& b) { append_integer(b, n.islamic); });
+    add_cell(t, column::hijri, [&](text_line& b) {
         append_text(b, hijri_month_name(n.hijri_month));
         append_text(b, " ");
         append_integer(b, n.hijri_year);
     });
-    add_cell(t, column::brown, [&](text_buffer& b) { append_integer(b, n.brown); });
-    add_cell(t, column::dynamical, [&](text_buffer& b) { append_integer(b, n.dynamical); });
+    add_cell(t, column::brown, [&](text_line& b) { append_integer(b, n.brown); });
+    add_cell(t, column::dynamical, [&](text_line& b) { append_integer(b, n.dynamical); });
     t.cells[index(column::phase)] = phase_name(row, true);
     if (!row.found) {
         return;
     }
     const local_time& time = row.time;
-    add_cell(t, column::julian_day, [&](text_buffer& b) { append_decimal(b, row.julian_day, 6); });
+    add_cell(t, column::julian_day, [&](text_line& b) { append_decimal(b, row.julian_day, 6); });
     t.cells[index(column::calendar)] = calendar_name(row, true);
-    add_cell(t, column::date, [&](text_buffer& b) { append_iso_date(b, time.year, time.month, time.day); });
+    add_cell(t, column::date, [&](text_line& b) { append_iso_date(b, time.year, time.month, time.day); });
     t.cells[index(column::weekday)] = weekday_name(time.weekday);
     add_cell(t, column::time,
-             [&](text_buffer& b) {
+             [&](text_line& b) {
                  append_clock(b, time.hour, time.minute, time.tenths, frame.whole_minutes);
                  if (time.local_mean_time) {
                      append_text(b, local_mean_time_mark);
                  }
              });
-    add_cell(t, column::longitude, [&](text_buffer& b) { append_decimal(b, row.longitude, 3); });
+    add_cell(t, column::longitude, [&](text_line& b) { append_decimal(b, row.longitude, 3); });
     t.cells[index(column::eclipse)] = ephemeris::eclipse_text(row.eclipse);
 }
 
-void append_padding(text_buffer& line, std::size_t n)
+void append_padding(text_line& line, std::size_t n)
 {
     constexpr std::string_view blanks = "                                ";
     while (n > 0) {
@@ -117,30 +117,47 @@ void append_padding(text_buffer& line, std::size_t n)
     }
 }
 
+// Puts the line that write writes (at most text_capacity characters):
+// straight into the output's buffer where it has the room, else through a
+// line of its own.
+template <typename Write>
+void put_line(output_stream& out, Write&& write)
+{
+    if (char* room = free_room(out, text_capacity)) {
+        text_line line{room};
+        write(line);
+        take_room(out, line.size);
+        return;
+    }
+    text_buffer spare;
+    append_to(spare, write);
+    put(out, spare.view());
+}
+
 // Puts the cells aligned in their columns, two blanks apart, with no blanks
 // at the end of the line.
 void put_text_line(output_stream& out, const table_layout& layout, const std::string_view (&cells)[column_count])
 {
-    text_buffer line;
     std::size_t last = column_count;
     while (last > 0 && cells[last - 1].empty()) {
         --last;
     }
-    for (std::size_t c = 0; c < last; ++c) {
-        if (c > 0) {
-            append_text(line, column_gap);
+    put_line(out, [&](text_line& line) {
+        for (std::size_t c = 0; c < last; ++c) {
+            if (c > 0) {
+                append_text(line, column_gap);
+            }
+            const std::size_t room = layout.widths[c] > cells[c].size() ? layout.widths[c] - cells[c].size() : 0;
+            if (!left_aligned[c]) {
+                append_padding(line, room);
+            }
+            append_text(line, cells[c]);
+            if (left_aligned[c] && c + 1 < last) {
+                append_padding(line, room);
+            }
         }
-        const std::size_t room = layout.widths[c] > cells[c].size() ? layout.widths[c] - cells[c].size() : 0;
-        if (!left_aligned[c]) {
-            append_padding(line, room);
-        }
-        append_text(line, cells[c]);
-        if (left_aligned[c] && c + 1 < last) {
-            append_padding(line, room);
-        }
-    }
-    append_char(line, '\n');
-    put(out, line.view());
+        append_char(line, '\n');
+    });
 }
 
 // The fields of a CSV row and the keys of a JSON object, in their order.
@@ -171,7 +188,7 @@ constexpr bool json_string[record_field_count] = {false, false, false, false, fa
 
 // Appends what comes before field f: a comma (none before the first in CSV,
 // an opening brace in JSON), and in JSON the key and a string's quote.
-[[gnu::always_inline]] inline void open_field(text_buffer& line, table_format format, std::size_t f)
+[[gnu::always_inline]] inline void open_field(text_line& line, table_format format, std::size_t f)
 {
     if (format == table_format::csv) {
         if (f != goldstine_field) {
@@ -184,7 +201,7 @@ constexpr bool json_string[record_field_count] = {false, false, false, false, fa
     append_text(line, json_string[f] ? "\":\"" : "\":");
 }
 
-[[gnu::always_inline]] inline void close_field(text_buffer& line, table_format format, std::size_t f)
+[[gnu::always_inline]] inline void close_field(text_line& line, table_format format, std::size_t f)
 {
     if (format == table_format::json && json_string[f]) {
         append_char(line, '"');
@@ -192,7 +209,7 @@ constexpr bool json_string[record_field_count] = {false, false, false, false, fa
 }
 
 // Appends field f with no value: nothing in CSV, null in JSON.
-void add_empty_field(text_buffer& line, table_format format, std::size_t f)
+void add_empty_field(text_line& line, table_format format, std::size_t f)
 {
     if (format == table_format::csv) {
         append_char(line, ',');
@@ -205,7 +222,7 @@ void add_empty_field(text_buffer& line, table_format format, std::size_t f)
 
 // Appends field f with the value that add appends.
 template <typename Add>
-void add_field(text_buffer& line, table_format format, std::size_t f, Add&& add)
+void add_field(text_line& line, table_format format, std::size_t f, Add&& add)
 {
     open_field(line, format, f);
     add(line);
@@ -222,54 +239,63 @@ const text_buffer& numbers_of(table_layout& layout, const numbers::lunation_name
     text_buffer& numbers = layout.numbers;
     numbers.size = 0;
     const std::int64_t values[] = {n.goldstine, n.islamic, n.hijri_year, n.hijri_month, n.brown, n.dynamical};
-    for (std::size_t f = goldstine_field; f <= dynamical_field; ++f) {
-        add_field(numbers, layout.format, f, [&](text_buffer& b) { append_integer(b, values[f]); });
-    }
+    append_to(numbers, [&](text_line& line) {
+        for (std::size_t f = goldstine_field; f <= dynamical_field; ++f) {
+            add_field(line, layout.format, f, [&](text_line& b) { append_integer(b, values[f]); });
+        }
+    });
     layout.numbers_of = n.goldstine;
     return numbers;
+}
+
+// Appends the fields of a row after its lunation numbers: the phase, and
+// the instant's fields or empty ones.
+void append_record_fields(text_line& line, const table_layout& layout, const phase_row& row)
+{
+    const table_format format = layout.format;
+    add_field(line, format, phase_field, [&](text_line& b) { append_text(b, phase_name(row, false)); });
+    if (!row.found) {
+        for (std::size_t f = julian_day_field; f < record_field_count; ++f) {
+            add_empty_field(line, format, f);
+        }
+        return;
+    }
+    const local_time& time = row.time;
+    const bool whole = layout.frame.whole_minutes;
+    add_field(line, format, julian_day_field, [&](text_line& b) { append_decimal(b, row.julian_day, 6); });
+    add_field(line, format, calendar_field, [&](text_line& b) { append_text(b, calendar_name(row, false)); });
+    add_field(line, format, date_field, [&](text_line& b) { append_iso_date(b, time.year, time.month, time.day); });
+    add_field(line, format, weekday_field, [&](text_line& b) { append_text(b, weekday_name(time.weekday)); });
+    add_field(line, format, time_field,
+              [&](text_line& b) { append_clock(b, time.hour, time.minute, time.tenths, whole); });
+    add_field(line, format, utc_offset_field, [&](text_line& b) {
+        if (layout.frame.zone != nullptr) {
+            append_offset_seconds(b, time.offset_seconds);
+        } else {
+            append_text(b, layout.offset.view());
+        }
+    });
+    add_field(line, format, longitude_field, [&](text_line& b) { append_decimal(b, row.longitude, 3); });
+    const std::string_view eclipse = ephemeris::eclipse_text(row.eclipse);
+    if (eclipse.empty()) {
+        add_empty_field(line, format, eclipse_field);
+    } else {
+        add_field(line, format, eclipse_field, [&](text_line& b) { append_text(b, eclipse); });
+    }
 }
 
 // Puts a CSV row or a JSON object.
 void put_record(output_stream& out, table_layout& layout, const phase_row& row)
 {
-    const table_format format = layout.format;
-    text_buffer line;
-    append_text(line, numbers_of(layout, row.names).view());
-    add_field(line, format, phase_field, [&](text_buffer& b) { append_text(b, phase_name(row, false)); });
-    if (!row.found) {
-        for (std::size_t f = julian_day_field; f < record_field_count; ++f) {
-            add_empty_field(line, format, f);
+    const std::string_view numbers = numbers_of(layout, row.names).view();
+    put_line(out, [&](text_line& line) {
+        append_text(line, numbers);
+        append_record_fields(line, layout, row);
+        if (layout.format == table_format::json) {
+            append_char(line, '}');
         }
-    } else {
-        const local_time& time = row.time;
-        const bool whole = layout.frame.whole_minutes;
-        add_field(line, format, julian_day_field, [&](text_buffer& b) { append_decimal(b, row.julian_day, 6); });
-        add_field(line, format, calendar_field, [&](text_buffer& b) { append_text(b, calendar_name(row, false)); });
-        add_field(line, format, date_field,
-                  [&](text_buffer& b) { append_iso_date(b, time.year, time.month, time.day); });
-        add_field(line, format, weekday_field, [&](text_buffer& b) { append_text(b, weekday_name(time.weekday)); });
-        add_field(line, format, time_field,
-                  [&](text_buffer& b) { append_clock(b, time.hour, time.minute, time.tenths, whole); });
-        add_field(line, format, utc_offset_field, [&](text_buffer& b) {
-            if (layout.frame.zone != nullptr) {
-                append_offset_seconds(b, time.offset_seconds);
-            } else {
-                append_text(b, layout.offset.view());
-            }
-        });
-        add_field(line, format, longitude_field, [&](text_buffer& b) { append_decimal(b, row.longitude, 3); });
-        const std::string_view eclipse = ephemeris::eclipse_text(row.eclipse);
-        if (eclipse.empty()) {
-            add_empty_field(line, format, eclipse_field);
-        } else {
-            add_field(line, format, eclipse_field, [&](text_buffer& b) { append_text(b, eclipse); });
-        }
-    }
-    if (format == table_format::json) {
-        append_char(line, '}');
-    }
-    append_char(line, '\n');
-    put(out, line.view());
+        append_char(line, '\n');
+    });
 }
 
 // The length of what add appends.
@@ -277,7 +303,7 @@ template <typename Add>
 std::size_t length_of(Add&& add)
 {
     text_buffer b;
-    add(b);
+    append_to(b, add);
     return b.size;
 }
 
@@ -286,7 +312,7 @@ void widen_for(table_layout& layout, std::int32_t goldstine)
 {
     const numbers::lunation_names names = numbers::names_of_lunation(goldstine);
     auto widen = [&](column c, std::size_t size) { layout.widths[index(c)] = std::max(layout.widths[index(c)], size); };
-    auto integer_length = [](std::int64_t v) { return length_of([&](text_buffer& b) { append_integer(b, v); }); };
+    auto integer_length = [](std::int64_t v) { return length_of([&](text_line& b) { append_integer(b, v); }); };
     widen(column::goldstine, integer_length(names.goldstine));
     widen(column::islamic, integer_length(names.islamic));
     widen(column::hijri, longest_hijri_month + 1 + integer_length(names.hijri_year));
@@ -299,9 +325,9 @@ void widen_for(table_layout& layout, std::int32_t goldstine)
     constexpr double margin = 1000.0;  // days
     const double mean = ephemeris::mean_phase(names.dynamical, ephemeris::phase_index::new_moon);
     for (double jd : {mean - margin, mean + margin}) {
-        widen(column::julian_day, length_of([&](text_buffer& b) { append_decimal(b, jd, 6); }));
+        widen(column::julian_day, length_of([&](text_line& b) { append_decimal(b, jd, 6); }));
         const ephemeris::calendar_date date = ephemeris::jd_to_calendar(jd, layout.frame.option);
-        widen(column::date, length_of([&](text_buffer& b) { append_iso_date(b, date.year, 12, 31); }));
+        widen(column::date, length_of([&](text_line& b) { append_iso_date(b, date.year, 12, 31); }));
     }
 }
 
@@ -336,7 +362,7 @@ table_layout make_table_layout(table_format format, const time_frame& frame, con
     }
     layout.widths[index(column::phase)] = std::max(layout.widths[index(column::phase)], std::string_view("Full").size());
     layout.widths[index(column::calendar)] = std::max(layout.widths[index(column::calendar)], std::string_view("Gregorian").size());
-    layout.widths[index(column::time)] = length_of([&](text_buffer& b) { append_time_header(b, frame); });
+    layout.widths[index(column::time)] = length_of([&](text_line& b) { append_time_header(b, frame); });
     if (frame.zone != nullptr) {
         const std::size_t marked = std::string_view("00:00.0").size() + local_mean_time_mark.size();
         layout.widths[index(column::time)] = std::max(layout.widths[index(column::time)], marked);
@@ -371,13 +397,13 @@ void put_header(output_stream& out, const table_layout& layout)
         return;
     }
     if (layout.format == table_format::csv) {
-        text_buffer line;
-        for (std::size_t f = 0; f < record_field_count; ++f) {
-            open_field(line, layout.format, f);
-            append_text(line, record_keys[f]);
-        }
-        append_char(line, '\n');
-        put(out, line.view());
+        put_line(out, [&](text_line& line) {
+            for (std::size_t f = 0; f < record_field_count; ++f) {
+                open_field(line, layout.format, f);
+                append_text(line, record_keys[f]);
+            }
+            append_char(line, '\n');
+        });
         return;
     }
     if (layout.format == table_format::json) {
@@ -388,7 +414,7 @@ void put_header(output_stream& out, const table_layout& layout)
         cells[c] = text_headers[c];
     }
     text_buffer time;
-    append_time_header(time, layout.frame);
+    append_to(time, [&](text_line& line) { append_time_header(line, layout.frame); });
     cells[index(column::time)] = time.view();
     put_text_line(out, layout, cells);
 }

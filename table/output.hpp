@@ -33,6 +33,20 @@ inline void put(output_stream& out, std::string_view text)
     put_in_parts(out, text);
 }
 
+// Room for n characters (n at most output_buffer_size) written straight into
+// the buffer: its free part when that holds n, else nullptr (what is meant
+// for it then goes through put, which fills the buffer to its end).
+inline char* free_room(output_stream& out, std::size_t n)
+{
+    return n <= output_buffer_size - out.used ? out.bytes + out.used : nullptr;
+}
+
+// Takes the first n characters of the free room, written there, as put.
+inline void take_room(output_stream& out, std::size_t n)
+{
+    out.used += n;
+}
+
 // Writes out whatever is buffered. Returns the stream's error: 0 when every
 // byte reached the descriptor, else the errno of the first failed write.
 int flush(output_stream& out);

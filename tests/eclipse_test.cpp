@@ -156,6 +156,50 @@ INSTANTIATE_TEST_SUITE_P(
         named_eclipse{"no eclipse: New Moon 2000-01-06", 0, ephemeris::phase_index::new_moon, 0.0, eclipse_class::none},
         named_eclipse{"no eclipse: Full Moon 2000-02-19", 1, ephemeris::phase_index::full_moon, 0.0, eclipse_class::none}));
 
+// A made-up Full Moon u degrees from the ascending node with the Moon at
+// perigee and the Sun at perihelion: mean elongation 180 degrees, mean
+// argument of latitude 90 and mean anomaly -10, which turn the latitude's
+// small terms nearly all against asin(sin i sin u) (1.609 degrees at u = 20
+// where that alone is 1.757), and the Earth's shadow at its largest.
+ephemeris::theory_values made_up_full_moon(double u_degrees)
+{
+    ephemeris::theory_values at{};
+    ephemeris::mean_elements& m = at.elements;
+    m.moon_node = 0.0;
+    m.moon_longitude = radians(90.0);                   // F = Lm - Om
+    m.sun_longitude = radians(270.0);                   // D = Lm - Ls = -180, as 180
+    m.moon_perigee = radians(100.0);                    // l = Lm - Pm
+    m.sun_perigee = m.sun_longitude;                    // M = 0
+    at.sun_eccentricity = 0.0167;
+    at.true_longitudes.sun = m.sun_perigee;             // true anomaly 0
+    at.moon_anomaly = 0.0;                              // l' = 0: perigee
+    at.moon_argument_of_latitude = radians(u_degrees);
+    return at;
+}
+
+// Within 24 degrees of a node the class comes from the whole geometry;
+// beyond, where no eclipse can be, it is none at once. At 20 degrees this
+// Moon is within the penumbral limit's margin (possible), which the whole
+// geometry shows as well; at 25 degrees it is beyond the limit and the
+// margin.
+TEST(ClassifySyzygy, NearPerigeeTwentyDegreesFromANode)
+{
+    const auto full = ephemeris::phase_index::full_moon;
+    const double margin = radians(0.012);
+    const ephemeris::theory_values near = made_up_full_moon(20.0);
+    const auto g = ephemeris::syzygy_geometry_at(near);
+    const auto limits = ephemeris::eclipse_limits_at(full, g);
+    EXPECT_NEAR(degrees(g.least_distance), 1.603, 0.001);
+    EXPECT_LT(std::fabs(g.least_distance), limits.outer + margin);
+    EXPECT_GT(std::fabs(g.least_distance), limits.outer - margin);
+    EXPECT_EQ(ephemeris::classify_syzygy(full, near), eclipse_class::possible);
+
+    const ephemeris::theory_values far = made_up_full_moon(25.0);
+    const auto g_far = ephemeris::syzygy_geometry_at(far);
+    EXPECT_GT(std::fabs(g_far.least_distance), ephemeris::eclipse_limits_at(full, g_far).outer + margin);
+    EXPECT_EQ(ephemeris::classify_syzygy(full, far), eclipse_class::none);
+}
+
 TEST(ClassifyPhase, AnUnsettledInstantShowsNone)
 {
     auto instant = ephemeris::find_phase(0, ephemeris::phase_index::full_moon);

@@ -79,7 +79,11 @@ TEST(UmmAlQura, OfficialMonthStarts1423To1445)
         const bool flagged = m.uncertain && m.has_other && m.other_first_day == row.first_day;
         other_official += m.first_day != row.first_day && flagged;
         if (m.first_day != row.first_day && !flagged) {
-            wrong += " " + std::to_string(row.year) + "-" + std::to_string(row.month);
+            // Appended piece by piece: the optimiser warns falsely on a chain of +.
+            wrong += ' ';
+            wrong += std::to_string(row.year);
+            wrong += '-';
+            wrong += std::to_string(row.month);
         }
         m = ephemeris::next_month(rule, m);
     }

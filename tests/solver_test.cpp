@@ -140,4 +140,38 @@ TEST(FindPhase, StopsAtTheBoundFarOut)
     EXPECT_EQ(find_phase(INT32_MAX, ephemeris::phase_index::new_moon).evaluations, ephemeris::max_phase_evaluations);
 }
 
+// Going out from k = 0, the first phases that do not settle within the
+// bound are the Full Moon of Goldstine 3111755 and the New Moon of Goldstine
+// -3422458, and before each the phase that takes the most evaluations
+// (found by a scan of every lunation between) takes 99 and 98 of them.
+// Goldstine numbers are k + 37105.
+struct far_phase_case {
+    std::int32_t goldstine;
+    ephemeris::phase_index phase;
+    bool found;
+    int evaluations;
+};
+
+constexpr far_phase_case far_phases[] = {
+    {3110269, ephemeris::phase_index::new_moon, true, 99},
+    {3111754, ephemeris::phase_index::new_moon, true, 16},
+    {3111754, ephemeris::phase_index::full_moon, true, 22},
+    {3111755, ephemeris::phase_index::new_moon, true, 11},
+    {3111755, ephemeris::phase_index::full_moon, false, ephemeris::max_phase_evaluations},
+    {-3421217, ephemeris::phase_index::full_moon, true, 98},
+    {-3422457, ephemeris::phase_index::new_moon, true, 13},
+    {-3422457, ephemeris::phase_index::full_moon, true, 29},
+    {-3422458, ephemeris::phase_index::new_moon, false, ephemeris::max_phase_evaluations},
+    {-3422458, ephemeris::phase_index::full_moon, true, 7},
+};
+
+TEST(FindPhase, FirstUnsettledPhasesAndTheSlowestBeforeThem)
+{
+    for (const far_phase_case& c : far_phases) {
+        const auto p = find_phase(c.goldstine - 37105, c.phase);
+        EXPECT_EQ(p.found, c.found) << "G " << c.goldstine << " phase " << static_cast<int>(c.phase);
+        EXPECT_EQ(p.evaluations, c.evaluations) << "G " << c.goldstine << " phase " << static_cast<int>(c.phase);
+    }
+}
+
 } // namespace

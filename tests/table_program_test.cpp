@@ -396,7 +396,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(Refusals, QuoteAtMostFortyBytesWithControlsEscaped)
 {
     const std::string huge(131000, '9');
-    const std::string quoted_part = "'" + huge.substr(0, 40) + "'...";
+    // Built piece by piece: the optimiser warns falsely on a chain of +.
+    std::string quoted_part(1, '\'');
+    quoted_part.append(huge, 0, 40);
+    quoted_part += "'...";
     const struct {
         std::vector<std::string> arguments;
         std::string message;
@@ -698,8 +701,14 @@ TEST(Eclipses, EachKindKeepsTheClassesThatNameIt)
     for (std::string_view kind : {"total", "annular", "partial", "penumbral", "possible"}) {
         std::vector<std::string> named;
         for (const std::string& row : every) {
-            const std::string c = "/" + csv_field(row, eclipse_field) + "/";
-            if (c.find("/" + std::string(kind) + "/") != std::string::npos) {
+            // Built piece by piece: the optimiser warns falsely on a chain of +.
+            std::string c(1, '/');
+            c += csv_field(row, eclipse_field);
+            c += '/';
+            std::string word(1, '/');
+            word += kind;
+            word += '/';
+            if (c.find(word) != std::string::npos) {
                 named.push_back(row);
             }
         }
