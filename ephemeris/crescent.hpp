@@ -1,6 +1,7 @@
 // The young crescent at an evening: the Moon's age and lag at sunset, the
 // arcs between Sun and Moon, the crescent's width, and the visibility
-// criteria of Yallop, Odeh and Schoch.
+// criteria of Yallop, Odeh and Schoch. They hold within the years
+// sky_first_year to sky_last_year (sky.hpp), as the sky does.
 #pragma once
 
 #include "rise_set.hpp"
