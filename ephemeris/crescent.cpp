@@ -110,6 +110,11 @@ odeh_zone odeh_zone_of(double v)
     return odeh_zone::d;
 }
 
+bool zones_apply(const crescent_evening& evening)
+{
+    return evening.possible && evening.age_hours <= young_crescent_hours;
+}
+
 double yallop_q(double arcv, double width)
 {
     return (arcv - least_arcv(yallop_constant, width)) / q_scale;

@@ -90,6 +90,20 @@ struct crescent_evening {
     int evaluations;           // evaluations of the theory, all together
 };
 
+// The oldest Moon whose zones are a prediction, hours after the New Moon at
+// sunset. The criteria were fitted on the first sightings of the young
+// crescent: Yallop's 295 records reach 81.4 hours (ARCL 42.2 degrees), and
+// the evenings that decide a month by these criteria over 1980 to 2030 reach
+// 95.5 hours (Odeh's at 60 N, 150 W; 59.4 at London). Five days lies beyond
+// both and well before the first quarter (7.4 days), where the Moon is no
+// longer a crescent; an older Moon is plainly in the sky, and a zone would
+// only repeat the quantities of a formula taken far outside its data.
+constexpr double young_crescent_hours = 120.0;
+
+// Given a crescent evening, tells whether its zones predict a sighting: a
+// crescent is possible and the Moon is at most young_crescent_hours old.
+bool zones_apply(const crescent_evening& evening);
+
 // Given a place, a civil date there (Julian Day Number of the place's local
 // mean time) and the instant of a New Moon (Julian Day, UT), returns that
 // evening's sunset and moonset with the Moon's age and lag and whether a

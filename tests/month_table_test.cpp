@@ -255,6 +255,18 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"schoch\":13.134}\n"},
         output_case{"--evening 2024-03-09 --at 21.4225,39.8262 --format csv",
                     "2024-03-09,15:28,14:37,-17.5,-51.4,,,,,,,F,,D,\n"},
+        // Zones predict the young crescent only: at 102.6 hours they are
+        // given, at 126.6 (past 5 days) they are left empty and the
+        // quantities still shown.
+        output_case{"--evening 2024-03-14 --at 21.4225,39.8262 --offset +03:00 --format csv",
+                    "2024-03-14,18:30,22:56,102.6,266.5,59.85,59.73,-3.94,8.03,20:28,10.425,A,105.248,A,48.879\n"},
+        output_case{"--evening 2024-03-15 --at 21.4225,39.8262 --offset +03:00 --format csv",
+                    "2024-03-15,18:30,00:00,126.6,329.5,72.77,72.70,-3.29,11.19,20:57,18.258,,180.915,,63.349\n"},
+        output_case{"--evening 2024-03-15 --at 21.4225,39.8262 --format json",
+                    "{\"date\":\"2024-03-15\",\"sunset\":\"15:30\",\"moonset\":\"21:00\",\"age_hours\":126.6,"
+                    "\"lag_minutes\":329.5,\"arcl\":72.77,\"arcv\":72.70,\"daz\":-3.29,\"width\":11.19,"
+                    "\"best_time\":\"17:57\",\"q\":18.258,\"yallop_zone\":null,\"v\":180.915,\"odeh_zone\":null,"
+                    "\"schoch\":63.349}\n"},
         // The first and the last evening where the sky holds.
         output_case{"--evening -8000-01-01 --at 21.4225,39.8262 --offset +03:00 --format csv",
                     "-8000-01-01,18:08,18:25,11.0,17.7,6.50,4.80,4.38,0.11,18:15,-0.637,F,-2.847,D,-5.438\n"},
@@ -277,6 +289,8 @@ TEST(MonthText, MatchesItsGoldenFiles)
         {"--evening 2024-03-10 --at 19.4326,-99.1332,2240 --offset -06:00", "evening-mexico-2024-03-10.txt"},
         // No sunset: the row's empty cells keep its columns.
         {"--evening 2024-06-10 --at 90,0", "evening-pole-2024-06-10.txt"},
+        // A Moon past the young crescent: the zones left empty, and why.
+        {"--evening 2024-03-15 --at 21.4225,39.8262 --offset +03:00", "evening-mecca-2024-03-15.txt"},
     };
     for (const auto& c : cases) {
         const program_result result = run_table(c.arguments);
