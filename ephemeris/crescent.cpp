@@ -7,16 +7,6 @@
 namespace ephemeris {
 namespace {
 
-// Yallop's zone limits on q, and Odeh's on V.
-constexpr double yallop_a = 0.216;
-constexpr double yallop_b = -0.014;
-constexpr double yallop_c = -0.160;
-constexpr double yallop_d = -0.232;
-constexpr double yallop_e = -0.293;
-constexpr double odeh_a = 5.65;
-constexpr double odeh_b = 2.00;
-constexpr double odeh_c = -0.96;
-
 // The least ARCV at which a crescent of width W is seen, degrees: the cubic
 // in W shared by Yallop (constant 11.8371) and Odeh (7.1651).
 constexpr double yallop_constant = 11.8371;
@@ -118,6 +108,11 @@ odeh_zone odeh_zone_of(double v)
         return odeh_zone::c;
     }
     return odeh_zone::d;
+}
+
+bool zones_apply(const crescent_evening& evening)
+{
+    return evening.possible && evening.age_hours <= young_crescent_hours;
 }
 
 double yallop_q(double arcv, double width)

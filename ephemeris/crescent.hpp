@@ -1,6 +1,7 @@
 // The young crescent at an evening: the Moon's age and lag at sunset, the
 // arcs between Sun and Moon, the crescent's width, and the visibility
-// criteria of Yallop, Odeh and Schoch.
+// criteria of Yallop, Odeh and Schoch. They hold within the years
+// sky_first_year to sky_last_year (sky.hpp), as the sky does.
 #pragma once
 
 #include "rise_set.hpp"
@@ -16,10 +17,22 @@ namespace ephemeris {
 // (below the Danjon limit).
 enum class yallop_zone { a, b, c, d, e, f };
 
+// Yallop's zone limits on q: each zone lies above its limit.
+constexpr double yallop_a = 0.216;
+constexpr double yallop_b = -0.014;
+constexpr double yallop_c = -0.160;
+constexpr double yallop_d = -0.232;
+constexpr double yallop_e = -0.293;
+
 // Odeh's zones (M.Sh. Odeh, Experimental Astronomy 18, 2004): A visible by
 // naked eye, B visible by optical aid and possibly by eye, C by optical aid
 // only, D not visible even with optical aid.
 enum class odeh_zone { a, b, c, d };
+
+// Odeh's zone limits on V: each zone holds its limit and above.
+constexpr double odeh_a = 5.65;
+constexpr double odeh_b = 2.00;
+constexpr double odeh_c = -0.96;
 
 // Given q, returns Yallop's zone: A above +0.216, B above -0.014, C above
 // -0.160, D above -0.232, E above -0.293, F otherwise.
@@ -76,6 +89,20 @@ struct crescent_evening {
     double schoch;             // schoch_margin of the two
     int evaluations;           // evaluations of the theory, all together
 };
+
+// The oldest Moon whose zones are a prediction, hours after the New Moon at
+// sunset. The criteria were fitted on the first sightings of the young
+// crescent: Yallop's 295 records reach 81.4 hours (ARCL 42.2 degrees), and
+// the evenings that decide a month by these criteria over 1980 to 2030 reach
+// 95.5 hours (Odeh's at 60 N, 150 W; 59.4 at London). Five days lies beyond
+// both and well before the first quarter (7.4 days), where the Moon is no
+// longer a crescent; an older Moon is plainly in the sky, and a zone would
+// only repeat the quantities of a formula taken far outside its data.
+constexpr double young_crescent_hours = 120.0;
+
+// Given a crescent evening, tells whether its zones predict a sighting: a
+// crescent is possible and the Moon is at most young_crescent_hours old.
+bool zones_apply(const crescent_evening& evening);
 
 // Given a place, a civil date there (Julian Day Number of the place's local
 // mean time) and the instant of a New Moon (Julian Day, UT), returns that

@@ -77,13 +77,13 @@ verdict visibility_verdict(const crescent_evening& c, visibility_criterion crite
     case visibility_criterion::yallop:
         v.value = c.q;
         v.begins = c.yallop == yallop_zone::a || c.yallop == yallop_zone::b;
-        limit = -0.014;  // Yallop's limit of zone B
+        limit = yallop_b;
         margin = q_margin;
         break;
     case visibility_criterion::odeh:
         v.value = c.v;
         v.begins = c.odeh == odeh_zone::a;
-        limit = 5.65;    // Odeh's limit of zone A
+        limit = odeh_a;
         break;
     case visibility_criterion::schoch:
         v.value = c.schoch;
@@ -146,9 +146,6 @@ month_start begin_month(std::int32_t k)
     return m;
 }
 
-// Umm al-Qura before 1420 AH: day 1 is the day after the UT date of the New
-// Moon; uncertain within the New Moon's margin of 0h UT. Sunset and moonset
-// at Mecca on that date are given for the record.
 // The month of lunation k where its rule is not known.
 month_start before_era(std::int32_t k)
 {
@@ -158,6 +155,9 @@ month_start before_era(std::int32_t k)
     return m;
 }
 
+// Umm al-Qura before 1420 AH: day 1 is the day after the UT date of the New
+// Moon; uncertain within the New Moon's margin of 0h UT. Sunset and moonset
+// at Mecca on that date are given for the record.
 month_start by_conjunction_date(const month_rule_choice& rule, std::int32_t k)
 {
     month_start m = begin_month(k);

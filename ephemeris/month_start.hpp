@@ -1,6 +1,9 @@
 // The first day of a lunar month by the rule a calendar uses: the Umm
 // al-Qura calendar at Mecca, the first visibility of the crescent at a place
-// by Yallop's or Odeh's criterion, or at Babylon by Schoch's.
+// by Yallop's or Odeh's criterion, or at Babylon by Schoch's. They hold for
+// the months within the years sky_first_year to sky_last_year (sky.hpp),
+// where the sky's sunsets and moonsets do; beyond them a sunset drifts and
+// at last is not found, and a chain meets months that do not settle.
 #pragma once
 
 #include "crescent.hpp"

@@ -1,6 +1,7 @@
 // Sunset and moonset at a place: the instant near a first guess at which the
 // body's centre stands at its standard altitude, found by a root finder on
-// the hour angle that takes few evaluations of the theory.
+// the hour angle that takes few evaluations of the theory. They hold within
+// the years sky_first_year to sky_last_year (sky.hpp), as the sky does.
 #pragma once
 
 #include "moon_position.hpp"

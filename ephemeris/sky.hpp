@@ -3,7 +3,23 @@
 // coordinates, seen from the centre of the Earth or from its surface.
 #pragma once
 
+#include <cstdint>
+
 namespace ephemeris {
+
+// The years (astronomical, in either calendar) over which the polynomials of
+// mean sidereal time and mean obliquity below hold, and with them every
+// sunset, moonset, crescent and month start: 100 Julian centuries either
+// side of 2000, the span over which J. Laskar's 10-term obliquity (Astronomy
+// and Astrophysics 157, 1986; Meeus eq. 22.3) is valid. Within it the IAU
+// 1976 obliquity keeps within 106" of Laskar's (40" at -6000, 106" at
+// 12000), and the sunset at Mecca on 20 March (Gregorian) stays between
+// 18:27 and 18:35 local time (18:32 in 2000). Beyond it they part fast: the
+// T^3 term takes the obliquity 161" from Laskar's at -10000 and 1.2 degrees
+// at -20000, and that sunset comes at 18:40 in -11000 and 18:39 in 13000,
+// 19:43 in -20000 and 19:20 in 20000, and from about 40000 not at all.
+constexpr std::int32_t sky_first_year = -8000;
+constexpr std::int32_t sky_last_year = 12000;
 
 // A place on the Earth: geodetic latitude in [-90, 90] degrees (north
 // positive), longitude in [-180, 180] degrees (east positive) and height
@@ -18,13 +34,15 @@ struct place {
 // at Greenwich, radians in [0, 2*pi): 280.46061837 + 360.98564736629 d +
 // 0.000387933 T^2 - T^3 / 38710000 degrees, d the days and T the Julian
 // centuries from Julian Day 2451545.0 (IAU 1982, as in J. Meeus,
-// Astronomical Algorithms, 2nd ed., 1998, eq. 12.4).
+// Astronomical Algorithms, 2nd ed., 1998, eq. 12.4). It holds within the
+// years sky_first_year to sky_last_year.
 double mean_sidereal_time(double julian_day);
 
 // Given a Julian Day (days), returns the mean obliquity of the ecliptic,
 // radians (about 0.4091 now): 23 deg 26' 21.448" - 46.8150" T - 0.00059" T^2
 // + 0.001813" T^3, T in Julian centuries from Julian Day 2451545.0 (IAU
-// 1976; Meeus, eq. 22.2). Good to about 1" within 2000 years of 2000.
+// 1976; Meeus, eq. 22.2). Good to about 1" within 2000 years of 2000 and
+// to 106" within the years sky_first_year to sky_last_year.
 double mean_obliquity(double julian_day);
 
 // A direction on the celestial sphere in equatorial coordinates, radians.

@@ -1,5 +1,6 @@
 #include "clock_date.hpp"
 
+#include "gregorian_days.hpp"
 #include "time_zone.hpp"
 
 #include "ephemeris/calendar.hpp"
@@ -10,7 +11,6 @@
 namespace table {
 namespace {
 
-constexpr double unix_epoch_julian_day = 2440587.5;  // 1970-01-01 0h UT
 constexpr double microseconds_per_day = 86400e6;
 constexpr double seconds_per_day = 86400.0;
 

@@ -54,8 +54,8 @@ void values_of(const evening_row& row, field_value (&values)[field_count])
         values[f].quoted = true;
         append_clock(values[f].text, t.hour, t.minute, 0, true);
     };
-    auto word = [&](std::size_t f, std::string_view text) {
-        values[f].present = true;
+    auto word = [&](std::size_t f, bool present, std::string_view text) {
+        values[f].present = present;
         values[f].quoted = true;
         append_text(values[f].text, text);
     };
@@ -73,9 +73,11 @@ void values_of(const evening_row& row, field_value (&values)[field_count])
     decimal(8, possible, c.width, width_decimals);
     clock(9, possible, row.best_time);
     decimal(10, possible, c.q, criterion_decimals);
-    word(11, yallop_letters[static_cast<std::size_t>(possible ? c.yallop : ephemeris::yallop_zone::f)]);
+    // Past a young crescent the zones are left empty: they predict nothing.
+    const bool zones = !possible || ephemeris::zones_apply(c);
+    word(11, zones, yallop_letters[static_cast<std::size_t>(possible ? c.yallop : ephemeris::yallop_zone::f)]);
     decimal(12, possible, c.v, criterion_decimals);
-    word(13, odeh_letters[static_cast<std::size_t>(possible ? c.odeh : ephemeris::odeh_zone::d)]);
+    word(13, zones, odeh_letters[static_cast<std::size_t>(possible ? c.odeh : ephemeris::odeh_zone::d)]);
     decimal(14, possible, c.schoch, criterion_decimals);
 }
 
@@ -129,7 +131,12 @@ std::string preface(const evening_row& row, const time_frame& frame)
     append_text(b, ".\n");
     text.append(b.view());
     text.append("Arcs in degrees, W' in arcminutes. Seen by the naked eye: Yallop's zones A\n"
-                "and B, Odeh's zone A, Schoch's margin 0 or more.\n\n");
+                "and B, Odeh's zone A, Schoch's margin 0 or more.\n");
+    if (row.has_new_moon && row.crescent.possible && !ephemeris::zones_apply(row.crescent)) {
+        text.append("The Moon is more than 5 days old, no young crescent: the zones, which\n"
+                    "predict its first sighting, are not given.\n");
+    }
+    text.append("\n");
     return text;
 }
 

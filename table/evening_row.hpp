@@ -37,7 +37,9 @@ evening_row make_evening_row(const ephemeris::place& where, std::int64_t local_d
 // Puts the evening: for text, a line that names the place, the date and
 // the New Moon, then a header and the row; for CSV the header and the row;
 // for JSON one object. When no crescent is possible (the Moon sets first or
-// is not yet new) the criteria's fields are empty and the zones F and D.
+// is not yet new) the criteria's fields are empty and the zones F and D;
+// when the Moon is older than a young crescent (ephemeris::zones_apply) the
+// quantities are given and the zones left empty.
 void put_evening(output_stream& out, table_format format, const time_frame& frame, const evening_row& row);
 
 } // namespace table

@@ -6,6 +6,9 @@
 
 namespace table {
 
+// The Julian Day at which day 0 of this count, 1970-01-01, begins (0h UT).
+constexpr double unix_epoch_julian_day = 2440587.5;
+
 // Given a proleptic Gregorian year (astronomical, |year| below 1e9), month
 // (1 to 12) and day (1 to 31), returns the days since 1970-01-01: the days
 // before the month in a year that starts on 1 March, plus 146097 for every

@@ -11,7 +11,6 @@ namespace {
 
 constexpr std::string_view line_end = "\r\n";
 constexpr std::size_t longest_line = 75;  // octets, the line end not counted
-constexpr double unix_epoch_julian_day = 2440587.5;
 constexpr double seconds_per_day = 86400.0;
 constexpr std::int64_t whole_day = 86400;
 

@@ -17,14 +17,20 @@ constexpr std::int64_t days_per_week = 7;
 // Julian Day 0 began at 12h UT on a Monday: civil day number Z is weekday
 // Z mod 7, counting Monday as 0.
 constexpr std::int64_t monday = 0;
+constexpr std::int32_t babylon_offset = 3 * 60;  // minutes east of UT
+
+} // namespace
+
+time_frame babylon_frame()
+{
+    return time_frame{babylon_offset, ephemeris::calendar_option::julian, true, nullptr};
+}
 
 std::int32_t weekday_of(std::int64_t day_number)
 {
     const std::int64_t r = (day_number - monday) % days_per_week;
     return static_cast<std::int32_t>(r < 0 ? r + days_per_week : r);
 }
-
-} // namespace
 
 std::int64_t day_key(std::int32_t year, std::int32_t month, std::int32_t day)
 {

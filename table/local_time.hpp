@@ -20,6 +20,10 @@ struct time_frame {
     const time_zone* zone = nullptr;   // when given: the offset in force at each instant
 };
 
+// Babylon's civil time, as Goldstine's printed tables give it: UT+03:00,
+// the Julian calendar throughout and times to the whole minute.
+time_frame babylon_frame();
+
 struct local_time {
     ephemeris::calendar_kind calendar;
     std::int32_t year;       // astronomical
@@ -52,6 +56,10 @@ local_time local_time_of(double julian_day, const time_frame& frame);
 // are the Full Moon of 1 October and the New Moon of 26 October 1582), so no
 // row at any offset is dated by either.
 std::int64_t day_key(std::int32_t year, std::int32_t month, std::int32_t day);
+
+// Given a civil day number (the Julian Day Number of the day), returns its
+// weekday, 0 Monday ... 6 Sunday.
+std::int32_t weekday_of(std::int64_t day_number);
 
 // The most that rounding moves a clock time forward: half a minute, as a
 // whole minute rounds; in days.

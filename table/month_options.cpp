@@ -3,6 +3,7 @@
 #include "typed_text.hpp"
 
 #include "ephemeris/calendar.hpp"
+#include "ephemeris/sky.hpp"
 
 #include <charconv>
 #include <cstdint>
@@ -13,10 +14,7 @@ namespace {
 
 using id = option_id;
 
-constexpr std::int32_t earliest_year = -50000;
-constexpr std::int32_t latest_year = 50000;
 constexpr std::int32_t mecca_offset = 3 * 60;    // minutes east of UT
-constexpr std::int32_t babylon_offset = 3 * 60;  // minutes
 constexpr std::int64_t months_per_year = 12;
 
 // Reads a decimal number: an optional minus sign (when signed is true),
@@ -42,7 +40,7 @@ bool read_decimal(std::string_view text, bool signed_allowed, double& value)
 }
 
 // The Goldstine numbers of the first and the last lunation whose New Moons
-// lie within the accepted years.
+// lie within the years where the sky's formulas hold.
 struct accepted_lunations {
     std::int32_t first;
     std::int32_t last;
@@ -51,8 +49,8 @@ struct accepted_lunations {
 accepted_lunations accepted_range()
 {
     constexpr auto option = ephemeris::calendar_option::automatic;
-    const double start = ephemeris::calendar_to_jd(earliest_year, 1, 1.0, option).value_or(0.0);
-    const double end = ephemeris::calendar_to_jd(latest_year + 1, 1, 1.0, option).value_or(0.0);
+    const double start = ephemeris::calendar_to_jd(ephemeris::sky_first_year, 1, 1.0, option).value_or(0.0);
+    const double end = ephemeris::calendar_to_jd(ephemeris::sky_last_year + 1, 1, 1.0, option).value_or(0.0);
     return accepted_lunations{numbers::step_lunation(lunation_at(start), 1), lunation_at(end)};
 }
 
@@ -212,7 +210,7 @@ time_frame month_frame(const ephemeris::month_rule_choice& rule, const time_fram
     if (rule.rule == ephemeris::month_rule::umm_al_qura) {
         frame.offset_minutes = mecca_offset;
     } else if (rule.rule == ephemeris::month_rule::babylon) {
-        frame = time_frame{babylon_offset, ephemeris::calendar_option::julian, true};
+        frame = babylon_frame();
     }
     return frame;
 }
@@ -223,7 +221,9 @@ bool check_month_run(const ephemeris::month_rule_choice& rule, const lunation_ru
     const std::int64_t last = std::int64_t{run.first} + static_cast<std::int64_t>(run.count) - 1;
     if (run.first < accepted.first || last > accepted.last) {
         error = "lunations out of range for month starts: " + std::to_string(run.first) +
-                (run.count > 1 ? " to " + std::to_string(last) : std::string()) + " (the New Moons of the years -50000 to 50000 are accepted, lunations " +
+                (run.count > 1 ? " to " + std::to_string(last) : std::string()) + " (the New Moons of the years " +
+                std::to_string(ephemeris::sky_first_year) + " to " + std::to_string(ephemeris::sky_last_year) +
+                " are accepted, lunations " +
                 std::to_string(accepted.first) + " to " + std::to_string(accepted.last) + ")";
         return false;
     }
@@ -243,11 +243,22 @@ bool check_month_span(const ephemeris::month_rule_choice& rule, const day_span& 
     }
     const ephemeris::month_start first = first_umm_al_qura_month();
     const ephemeris::calendar_date date = ephemeris::jd_to_calendar(static_cast<double>(first.first_day), frame.option);
-    if (span.first_day < day_key(date.year, date.month, static_cast<std::int32_t>(date.day))) {
+    if (span.last_day < day_key(date.year, date.month, static_cast<std::int32_t>(date.day))) {
         error = umm_al_qura_era_error();
         return false;
     }
     return true;
+}
+
+void trim_to_era(const ephemeris::month_rule_choice& rule, lunation_run& run)
+{
+    const std::int32_t first = numbers::lunation_offset(ephemeris::umm_al_qura_first_lunation, -numbers::dynamical_offset);
+    if (rule.rule != ephemeris::month_rule::umm_al_qura || run.first >= first) {
+        return;
+    }
+    const auto before = static_cast<std::uint64_t>(std::int64_t{first} - run.first);
+    run.count = run.count > before ? run.count - before : 0;
+    run.first = first;
 }
 
 bool check_evening_options(const typed_options& typed, std::string& error)

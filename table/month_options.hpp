@@ -48,15 +48,24 @@ bool read_month_rule(const typed_options& typed, ephemeris::month_rule_choice& r
 time_frame month_frame(const ephemeris::month_rule_choice& rule, const time_frame& typed_frame);
 
 // Given a rule and the lunations of a run (Goldstine numbers), checks them:
-// every New Moon within the accepted years, and for Umm al-Qura none before
-// the rule is known (1 Muharram 1392 AH); false with an error otherwise.
+// every New Moon within the years where the sky's formulas hold
+// (ephemeris::sky_first_year to sky_last_year), and for Umm al-Qura none
+// before the rule is known (1 Muharram 1392 AH); false with an error
+// otherwise.
 bool check_month_run(const ephemeris::month_rule_choice& rule, const lunation_run& run, std::string& error);
 
 // Given a rule, a span of days and a frame, checks that the rule is known
-// on the span's first day (Umm al-Qura from 1 Muharram 1392 AH, 16 February
-// 1972); false with an error otherwise.
+// on some day of it: for Umm al-Qura its last day is 1 Muharram 1392 AH (16
+// February 1972) or later; false with an error otherwise. A span that
+// reaches into the rule's era holds the era's months.
 bool check_month_span(const ephemeris::month_rule_choice& rule, const day_span& span, const time_frame& frame,
                       std::string& error);
+
+// Given a rule and a run of lunations (Goldstine numbers), drops from it
+// the lunations before the rule's era (for Umm al-Qura those before 1
+// Muharram 1392 AH), whose months have no known first day; a run wholly
+// before the era is left empty (count 0).
+void trim_to_era(const ephemeris::month_rule_choice& rule, lunation_run& run);
 
 // Given the typed options of --evening, checks what goes with it: --at
 // needed; no selection, rule, criterion, phase or eclipses; false with an

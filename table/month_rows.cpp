@@ -3,15 +3,6 @@
 namespace table {
 namespace {
 
-constexpr std::int64_t days_per_week = 7;
-
-// Julian Day Number 0 was a Monday: weekday N mod 7, Monday 0.
-std::int32_t weekday_of(std::int64_t day_number)
-{
-    const std::int64_t r = day_number % days_per_week;
-    return static_cast<std::int32_t>(r < 0 ? r + days_per_week : r);
-}
-
 // The frame's clock to the whole minute, as sunset and moonset are shown.
 time_frame to_the_minute(const time_frame& frame)
 {

@@ -9,6 +9,7 @@
 #include "typed_text.hpp"
 
 #include "ephemeris/calendar.hpp"
+#include "ephemeris/sky.hpp"
 #include "ephemeris/solver.hpp"
 
 #include <charconv>
@@ -85,7 +86,10 @@ const char* const usage_text =
     "--month-start, --year and --from/--to hold the months whose day 1 falls\n"
     "within them. A month is uncertain when the quantity that decides it lies\n"
     "within the computation's own error of the rule's limit; its other possible\n"
-    "day 1 is then named.\n"
+    "day 1 is then named. Month starts and --evening take the years -8000 to\n"
+    "12000 only, where the formulas of the sky hold. The zones of --evening\n"
+    "predict the young crescent: for a Moon more than 5 days old they are left\n"
+    "empty.\n"
     "\n"
     "Examples:\n"
     "  lunation-table --date 2000-01-06\n"
@@ -103,11 +107,8 @@ const char* const usage_text =
 
 namespace {
 
-constexpr std::int64_t earliest_year = -50000;
-constexpr std::int64_t latest_year = 50000;
 constexpr std::uint64_t most_lunations = std::uint64_t{1} << 32;  // every 32-bit number once
 constexpr std::int32_t largest_offset = 23 * 60 + 59;             // minutes
-constexpr std::int32_t babylon_offset = 3 * 60;                   // minutes
 // The words that name the system clock's date and instant as a DATE.
 constexpr std::string_view today_word = "today";
 constexpr std::string_view now_word = "now";
@@ -131,9 +132,29 @@ bool read_whole_number(std::string_view text, std::int64_t& value)
     return problem == std::errc{} && end == text.data() + text.size();
 }
 
-std::string year_range_error(std::int64_t year)
+// The years whose dates a request may name, and what they are accepted for
+// (empty for a table of phases), as its refusal says.
+struct accepted_years {
+    std::int32_t first;
+    std::int32_t last;
+    std::string_view purpose;
+};
+
+constexpr accepted_years phase_years{earliest_year, latest_year, ""};
+// Month starts and evenings hold only where the sky's formulas do.
+constexpr accepted_years month_years{ephemeris::sky_first_year, ephemeris::sky_last_year, " for month starts"};
+constexpr accepted_years evening_years{ephemeris::sky_first_year, ephemeris::sky_last_year, " for --evening"};
+
+// Given a typed year and the accepted ones, tells whether it is one of them;
+// when not, error says so.
+bool year_is_accepted(std::int64_t year, const accepted_years& years, std::string& error)
 {
-    return "year out of range: " + std::to_string(year) + " (years from -50000 to 50000 are accepted)";
+    if (year >= years.first && year <= years.last) {
+        return true;
+    }
+    error = "year out of range" + std::string(years.purpose) + ": " + std::to_string(year) + " (years from " +
+            std::to_string(years.first) + " to " + std::to_string(years.last) + " are accepted)";
+    return false;
 }
 
 bool read_lunation(std::string_view text, std::int32_t& g)
@@ -180,7 +201,7 @@ bool make_frame(const typed_options& typed, time_frame& frame, std::string& erro
         return false;
     }
     if (typed.has(id::babylon)) {
-        frame = time_frame{babylon_offset, ephemeris::calendar_option::julian, true, nullptr};
+        frame = babylon_frame();
     }
     std::size_t n = 0;
     if (typed.has(id::calendar)) {
@@ -233,7 +254,7 @@ bool choose_format_and_phases(const typed_options& typed, table_format& format, 
 // it against the accepted years and the frame's calendar, and gives its
 // instant.
 bool read_date_option(const char* text, std::string_view name, bool time_allowed, const time_frame& frame,
-                      typed_date& date, double& julian_day, std::string& error)
+                      const accepted_years& years, typed_date& date, double& julian_day, std::string& error)
 {
     if (text == today_word || text == now_word) {
         const double now = julian_day_now();
@@ -251,8 +272,7 @@ bool read_date_option(const char* text, std::string_view name, bool time_allowed
                               : " (expected YYYY-MM-DD, today or now)");
         return false;
     }
-    if (date.year < earliest_year || date.year > latest_year) {
-        error = year_range_error(date.year);
+    if (!year_is_accepted(date.year, years, error)) {
         return false;
     }
     return instant_in_frame(date, text, frame, julian_day, error);
@@ -304,15 +324,15 @@ double start_of_year(std::int32_t year, const time_frame& frame)
 }
 
 // The span of --year: from 1 January to 31 December in the frame.
-bool read_year_span(const char* text, const time_frame& frame, day_span& span, std::string& error)
+bool read_year_span(const char* text, const time_frame& frame, const accepted_years& years, day_span& span,
+                    std::string& error)
 {
     std::int64_t year = 0;
     if (!read_whole_number(text, year)) {
         error = "not a year: " + quoted(text) + " (expected a whole number, 0 for 1 BC)";
         return false;
     }
-    if (year < earliest_year || year > latest_year) {
-        error = year_range_error(year);
+    if (!year_is_accepted(year, years, error)) {
         return false;
     }
     const auto y = static_cast<std::int32_t>(year);
@@ -338,15 +358,15 @@ double end_of_day(const typed_date& day, double start, const time_frame& frame)
 
 // The span of --from and --to: from 00:00 of the first day to the end of
 // the last.
-bool read_date_span(const typed_options& typed, const time_frame& frame, std::int32_t last_year, day_span& span,
-                    std::string& error)
+bool read_date_span(const typed_options& typed, const time_frame& frame, const accepted_years& years,
+                    std::int32_t last_year, day_span& span, std::string& error)
 {
     if (!typed.has(id::from)) {
         error = "--to needs --from";
         return false;
     }
     typed_date from{};
-    if (!read_date_option(typed.value(id::from), "--from", false, frame, from, span.start, error)) {
+    if (!read_date_option(typed.value(id::from), "--from", false, frame, years, from, span.start, error)) {
         return false;
     }
     // Both years are accepted ones, so they fit in 32 bits.
@@ -358,7 +378,7 @@ bool read_date_span(const typed_options& typed, const time_frame& frame, std::in
         return true;
     }
     typed_date to{};
-    if (!read_date_option(typed.value(id::to), "--to", false, frame, to, span.end, error)) {
+    if (!read_date_option(typed.value(id::to), "--to", false, frame, years, to, span.end, error)) {
         return false;
     }
     if (span.end < span.start) {
@@ -389,9 +409,10 @@ bool one_kind(const typed_options& typed, std::string& error)
 }
 
 // Checks what to list and makes the selection, by its kind: a run of
-// lunations, the run from the lunation of a date, or a span of days.
-bool make_selection(const typed_options& typed, const time_frame& frame, std::int32_t last_year, phase_choice phases,
-                    selection& chosen, std::string& error)
+// lunations, the run from the lunation of a date, or a span of days; its
+// dates within the accepted years, an open span up to the end of last_year.
+bool make_selection(const typed_options& typed, const time_frame& frame, const accepted_years& years,
+                    std::int32_t last_year, phase_choice phases, selection& chosen, std::string& error)
 {
     if (!one_kind(typed, error)) {
         return false;
@@ -414,15 +435,15 @@ bool make_selection(const typed_options& typed, const time_frame& frame, std::in
     if (typed.has(id::date)) {
         typed_date date{};
         double instant = 0.0;
-        if (!read_date_option(typed.value(id::date), "--date", true, frame, date, instant, error)) {
+        if (!read_date_option(typed.value(id::date), "--date", true, frame, years, date, instant, error)) {
             return false;
         }
         chosen = date_selection(instant, run.count, phases);
         return true;
     }
     day_span span{};
-    const bool read = typed.has(id::year) ? read_year_span(typed.value(id::year), frame, span, error)
-                                            : read_date_span(typed, frame, last_year, span, error);
+    const bool read = typed.has(id::year) ? read_year_span(typed.value(id::year), frame, years, span, error)
+                                            : read_date_span(typed, frame, years, last_year, span, error);
     if (read) {
         chosen = span_selection(span, phases);
     }
@@ -442,8 +463,7 @@ bool read_evening_date(const char* text, const time_frame& frame, std::int64_t& 
         error = "not a date: " + quoted(text) + " for --evening (expected YYYY-MM-DD or today)";
         return false;
     }
-    if (date.year < earliest_year || date.year > latest_year) {
-        error = year_range_error(date.year);
+    if (!year_is_accepted(date.year, evening_years, error)) {
         return false;
     }
     const auto year = static_cast<std::int32_t>(date.year);
@@ -480,11 +500,17 @@ bool read_month_request(const typed_options& typed, table_request& request, std:
     }
     request.frame = month_frame(request.rule, request.frame);
     if (!read_limit(typed, request.limit, error) ||
-        !make_selection(typed, request.frame, static_cast<std::int32_t>(latest_year), phases, request.chosen, error)) {
+        !make_selection(typed, request.frame, month_years, month_years.last, phases, request.chosen, error)) {
         return false;
     }
-    return request.chosen.span ? check_month_span(request.rule, *request.chosen.span, request.frame, error)
-                               : check_month_run(request.rule, request.chosen.lunations, error);
+    if (!request.chosen.span) {
+        return check_month_run(request.rule, request.chosen.lunations, error);
+    }
+    if (!check_month_span(request.rule, *request.chosen.span, request.frame, error)) {
+        return false;
+    }
+    trim_to_era(request.rule, request.chosen.lunations);
+    return true;
 }
 
 // Reads --zone into the request; the frame is pointed to it afterwards.
@@ -606,7 +632,7 @@ request_kind parse_arguments(int argc, const char* const* argv, table_request& r
     request.frame.zone = request.zone.get();
     const bool calendar_file = request.format == table_format::ics;
     const auto last_year = static_cast<std::int32_t>(calendar_file ? last_calendar_file_year : latest_year);
-    if (!make_selection(typed, request.frame, last_year, phases, request.chosen, error) ||
+    if (!make_selection(typed, request.frame, phase_years, last_year, phases, request.chosen, error) ||
         !read_eclipse_choice(typed, request.chosen, error) ||
         (calendar_file && !within_calendar_file_years(request.chosen, error))) {
         return request_kind::usage_error;

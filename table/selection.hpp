@@ -14,6 +14,11 @@ namespace table {
 
 enum class phase_choice { new_moon, full_moon, both };
 
+// The years a table accepts (astronomical years, in the frame's calendar):
+// typed dates and years, and the New Moons of a table of months.
+constexpr std::int32_t earliest_year = -50000;
+constexpr std::int32_t latest_year = 50000;
+
 // Lunations one after another, wrapping in 32 bits.
 struct lunation_run {
     std::int32_t first;   // Goldstine Lunation Number of the first lunation

@@ -1,5 +1,7 @@
 #include "time_zone.hpp"
 
+#include "gregorian_days.hpp"
+
 #include <date/tz.h>
 
 #include <algorithm>
@@ -14,7 +16,6 @@ namespace table {
 
 namespace {
 
-constexpr double unix_epoch_julian_day = 2440587.5;  // 1970-01-01 0h UT
 constexpr double seconds_per_day = 86400.0;
 constexpr std::int64_t whole_day = 86400;
 // Beyond every instant the table shows (years -50000 to +50000 are within

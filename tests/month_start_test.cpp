@@ -144,6 +144,42 @@ TEST(UmmAlQura, Eras)
     }
 }
 
+// Months whose deciding quantity lies inside its margin, though beyond the
+// quantity's own error: each is uncertain and names the other day 1.
+TEST(Margins, MonthsNearTheirLimitsAreUncertain)
+{
+    const auto julian_day_number = [](int year, int month, int day) {
+        const auto jd = ephemeris::calendar_to_jd(year, month, day, ephemeris::calendar_option::julian);
+        return static_cast<std::int64_t>(std::floor(jd.value() + 0.5));
+    };
+    const ephemeris::place mecca = ephemeris::mecca;
+    const struct {
+        const char* name;
+        ephemeris::month_rule_choice rule;
+        std::int32_t goldstine;
+        std::int64_t first_day;
+        std::int64_t other_first_day;
+    } cases[] = {
+        // The New Moon 9.4 minutes after sunset at Mecca, the Moon setting 2.2
+        // minutes after the Sun: Rabi I 1475 has day 1 on 24 October 2052.
+        {"umm-al-qura, New Moon near sunset", ephemeris::umm_al_qura_rule(), 37758, gregorian_day_number(2052, 10, 24),
+         gregorian_day_number(2052, 10, 23)},
+        // Odeh's V 5.899 at Mecca, 0.25 above the limit of zone A.
+        {"odeh at Mecca, V near 5.65", ephemeris::visibility_rule(mecca, ephemeris::visibility_criterion::odeh), 37359,
+         gregorian_day_number(2020, 7, 22), gregorian_day_number(2020, 7, 23)},
+        // Schoch's margin 0.137 degree at Babylon on 17 January 600 BC.
+        {"babylon, Schoch's margin near 0", ephemeris::babylon_rule(), 4960, julian_day_number(-599, 1, 18),
+         julian_day_number(-599, 1, 19)},
+    };
+    for (const auto& c : cases) {
+        const auto m = ephemeris::first_month(c.rule, c.goldstine - 37105);
+        ASSERT_EQ(m.status, month_status::found) << c.name;
+        EXPECT_EQ(m.first_day, c.first_day) << c.name;
+        EXPECT_TRUE(m.uncertain && m.has_other) << c.name;
+        EXPECT_EQ(m.other_first_day, c.other_first_day) << c.name;
+    }
+}
+
 // A chain gives the same months from any start: first_month, which starts
 // twelve lunations (or an era) before, agrees with the chain run on; every
 // month has 29 or 30 days; the evening decides by the rule's own criterion.

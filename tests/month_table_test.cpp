@@ -87,6 +87,18 @@ INSTANTIATE_TEST_SUITE_P(
         // after the New Moon's UT date (15 February 1972, 0h20m UT).
         output_case{"--month-start umm-al-qura --from 1972-02-16 --to 1972-02-16 --format csv",
                     "36760,1392,1,2441362.513570,1972-02-15,18:18,18:52,33.5,15.0,,false,1972-02-16,,gregorian,Wed\n"},
+        // A span that reaches into the era holds the era's months.
+        output_case{"--month-start umm-al-qura --from 1972-02-15 --to 1972-03-20 --format csv",
+                    "36760,1392,1,2441362.513570,1972-02-15,18:18,18:52,33.5,15.0,,false,1972-02-16,,gregorian,Wed\n"
+                    "36761,1392,2,2441391.975093,1972-03-15,18:30,18:36,5.5,4.1,,false,1972-03-16,,gregorian,Thu\n"},
+        // The first and the last lunation whose New Moons lie within the
+        // years where the sky holds (-8000 to 12000).
+        output_case{"--month-start babylon --lunation -86580 --format csv",
+                    "-86580,-8887,9,-1200942.326035,-8000-01-02,17:31,18:42,70.3,34.3,5.373,false,-8000-01-03,,"
+                    "julian,Tue\n"},
+        output_case{"--month-start umm-al-qura --lunation 160800 --format csv",
+                    "160800,11728,9,6104333.841146,12000-12-30,18:09,18:13,4.6,7.0,,false,12000-12-31,,gregorian,"
+                    "Sun\n"},
         output_case{"--month-start babylon --lunation 5359 --format csv",
                     "5359,-1225,4,1514072.113196,-0567-04-22,18:30,19:34,63.8,24.8,3.791,false,-0567-04-23,,julian,"
                     "Wed\n"},
@@ -100,6 +112,61 @@ INSTANTIATE_TEST_SUITE_P(
         output_case{"--month-start visibility --at 51.5,-0.1 --hijri 1441-02 --format csv",
                     "37349,1441,2,2458755.271814,2019-09-29,17:44,18:32,49.0,23.2,-0.006,true,2019-09-30,2019-10-01,"
                     "gregorian,Mon\n"}));
+
+struct year_case {
+    std::string_view arguments;
+    std::size_t rows;
+    std::string_view first_row;
+    std::string_view last_row;
+};
+
+void PrintTo(const year_case& c, std::ostream* os)
+{
+    *os << c.arguments;
+}
+
+class MonthYears : public testing::TestWithParam<year_case> {};
+
+// The first and the last year where the sky holds give a full year of
+// months, as does 1972, the year the Umm al-Qura rule is first known in,
+// from 1 Muharram 1392 AH (16 February) on.
+TEST_P(MonthYears, HoldEveryMonthOfTheYear)
+{
+    const auto& c = GetParam();
+    const program_result result = run_table(std::string(c.arguments) + " --format csv");
+    EXPECT_EQ(result.diagnostics, "");
+    EXPECT_EQ(result.status, 0);
+    std::vector<std::string> rows;
+    std::istringstream lines(result.output);
+    for (std::string line; std::getline(lines, line);) {
+        rows.push_back(line + "\n");
+    }
+    ASSERT_EQ(rows.size(), c.rows + 1) << result.output;
+    EXPECT_EQ(rows.front(), month_header);
+    EXPECT_EQ(rows[1], c.first_row);
+    EXPECT_EQ(rows.back(), c.last_row);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EdgeYears, MonthYears,
+    testing::Values(
+        year_case{"--month-start umm-al-qura --year 12000", 13,
+                  "160788,11727,9,6103979.753303,12000-01-11,18:13,18:26,12.8,9.1,,false,12000-01-12,,gregorian,Wed\n",
+                  "160800,11728,9,6104333.841146,12000-12-30,18:09,18:13,4.6,7.0,,false,12000-12-31,,gregorian,Sun\n"},
+        year_case{"--month-start babylon --year -8000", 13,
+                  "-86580,-8887,9,-1200942.326035,-8000-01-02,17:31,18:42,70.3,34.3,5.373,false,-8000-01-03,,julian,"
+                  "Tue\n",
+                  "-86568,-8886,9,-1200587.727737,-8000-12-21,17:42,18:15,32.3,20.2,-2.507,false,-8000-12-23,,julian,"
+                  "Sun\n"},
+        year_case{"--month-start visibility --at 0,0 --year -8000", 13,
+                  "-86580,-8887,9,-1200942.326035,-8000-01-01,18:14,18:44,30.1,14.1,-0.275,false,-8000-01-03,,julian,"
+                  "Tue\n",
+                  "-86568,-8886,9,-1200587.727737,-8000-12-21,18:15,19:05,49.5,23.7,0.330,false,-8000-12-22,,julian,"
+                  "Sat\n"},
+        year_case{"--month-start umm-al-qura --year 1972", 11,
+                  "36760,1392,1,2441362.513570,1972-02-15,18:18,18:52,33.5,15.0,,false,1972-02-16,,gregorian,Wed\n",
+                  "36770,1392,11,2441657.346789,1972-12-05,17:38,17:15,-23.1,-5.7,,false,1972-12-06,,gregorian,"
+                  "Wed\n"}));
 
 // The Umm al-Qura months of 1423 to 1445 AH (the table's own Hijri labels,
 // by count from the Islamic Lunation Number) against the official first
@@ -188,6 +255,23 @@ INSTANTIATE_TEST_SUITE_P(
                     "\"schoch\":13.134}\n"},
         output_case{"--evening 2024-03-09 --at 21.4225,39.8262 --format csv",
                     "2024-03-09,15:28,14:37,-17.5,-51.4,,,,,,,F,,D,\n"},
+        // Zones predict the young crescent only: at 102.6 hours they are
+        // given, at 126.6 (past 5 days) they are left empty and the
+        // quantities still shown.
+        output_case{"--evening 2024-03-14 --at 21.4225,39.8262 --offset +03:00 --format csv",
+                    "2024-03-14,18:30,22:56,102.6,266.5,59.85,59.73,-3.94,8.03,20:28,10.425,A,105.248,A,48.879\n"},
+        output_case{"--evening 2024-03-15 --at 21.4225,39.8262 --offset +03:00 --format csv",
+                    "2024-03-15,18:30,00:00,126.6,329.5,72.77,72.70,-3.29,11.19,20:57,18.258,,180.915,,63.349\n"},
+        output_case{"--evening 2024-03-15 --at 21.4225,39.8262 --format json",
+                    "{\"date\":\"2024-03-15\",\"sunset\":\"15:30\",\"moonset\":\"21:00\",\"age_hours\":126.6,"
+                    "\"lag_minutes\":329.5,\"arcl\":72.77,\"arcv\":72.70,\"daz\":-3.29,\"width\":11.19,"
+                    "\"best_time\":\"17:57\",\"q\":18.258,\"yallop_zone\":null,\"v\":180.915,\"odeh_zone\":null,"
+                    "\"schoch\":63.349}\n"},
+        // The first and the last evening where the sky holds.
+        output_case{"--evening -8000-01-01 --at 21.4225,39.8262 --offset +03:00 --format csv",
+                    "-8000-01-01,18:08,18:25,11.0,17.7,6.50,4.80,4.38,0.11,18:15,-0.637,F,-2.847,D,-5.438\n"},
+        output_case{"--evening 12000-12-31 --at 21.4225,39.8262 --offset +03:00 --format csv",
+                    "12000-12-31,18:09,19:07,31.0,57.8,15.17,12.93,7.94,0.51,18:35,0.417,A,7.664,A,2.817\n"},
         // No sunset at the pole in June.
         output_case{"--evening 2024-06-10 --at 90,0 --format csv", "2024-06-10,,,,,,,,,,,F,,D,\n"}));
 
@@ -205,6 +289,8 @@ TEST(MonthText, MatchesItsGoldenFiles)
         {"--evening 2024-03-10 --at 19.4326,-99.1332,2240 --offset -06:00", "evening-mexico-2024-03-10.txt"},
         // No sunset: the row's empty cells keep its columns.
         {"--evening 2024-06-10 --at 90,0", "evening-pole-2024-06-10.txt"},
+        // A Moon past the young crescent: the zones left empty, and why.
+        {"--evening 2024-03-15 --at 21.4225,39.8262 --offset +03:00", "evening-mecca-2024-03-15.txt"},
     };
     for (const auto& c : cases) {
         const program_result result = run_table(c.arguments);
@@ -269,10 +355,32 @@ INSTANTIATE_TEST_SUITE_P(
         // A rule outside its era, and lunations beyond the accepted years.
         refusal_case{"--month-start umm-al-qura --hijri 1391-12", std::string(umm_al_qura_era)},
         refusal_case{"--month-start umm-al-qura --year 1971", std::string(umm_al_qura_era)},
-        refusal_case{"--month-start umm-al-qura --from 1972-02-15 --to 1972-12-31", std::string(umm_al_qura_era)},
-        refusal_case{"--month-start babylon --lunation 630794 --count 2",
-                     "lunations out of range for month starts: 630794 to 630795 (the New Moons of the years -50000 "
-                     "to 50000 are accepted, lunations -606058 to 630794)"},
+        refusal_case{"--month-start umm-al-qura --from 1972-01-01 --to 1972-02-15", std::string(umm_al_qura_era)},
+        // One year, one day or one lunation beyond those where the sky holds,
+        // in every form of selection.
+        refusal_case{"--month-start umm-al-qura --year 12001",
+                     "year out of range for month starts: 12001 (years from -8000 to 12000 are accepted)"},
+        refusal_case{"--month-start babylon --year -8001",
+                     "year out of range for month starts: -8001 (years from -8000 to 12000 are accepted)"},
+        refusal_case{"--month-start visibility --at 0,0 --from 11999-01-01 --to 12001-01-01",
+                     "year out of range for month starts: 12001 (years from -8000 to 12000 are accepted)"},
+        refusal_case{"--month-start visibility --at 0,0 --from -8001-12-31",
+                     "year out of range for month starts: -8001 (years from -8000 to 12000 are accepted)"},
+        refusal_case{"--month-start umm-al-qura --date 12001-01-01",
+                     "year out of range for month starts: 12001 (years from -8000 to 12000 are accepted)"},
+        refusal_case{"--evening 12001-01-01 --at 0,0",
+                     "year out of range for --evening: 12001 (years from -8000 to 12000 are accepted)"},
+        refusal_case{"--evening -8001-12-31 --at 0,0",
+                     "year out of range for --evening: -8001 (years from -8000 to 12000 are accepted)"},
+        refusal_case{"--month-start babylon --lunation 160800 --count 2",
+                     "lunations out of range for month starts: 160800 to 160801 (the New Moons of the years -8000 "
+                     "to 12000 are accepted, lunations -86580 to 160800)"},
+        refusal_case{"--month-start babylon --lunation -86581",
+                     "lunations out of range for month starts: -86581 (the New Moons of the years -8000 "
+                     "to 12000 are accepted, lunations -86580 to 160800)"},
+        refusal_case{"--month-start umm-al-qura --hijri 11728",
+                     "lunations out of range for month starts: 160792 to 160803 (the New Moons of the years -8000 "
+                     "to 12000 are accepted, lunations -86580 to 160800)"},
         // The words and what goes with a rule or an evening.
         refusal_case{"--month-start lunar --year 2024",
                      "not a month-start rule: 'lunar' (expected umm-al-qura, visibility or babylon)"},

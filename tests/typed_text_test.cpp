@@ -61,6 +61,7 @@ TEST(NearestName, SuggestsTheOnlyBeginningOrANearName)
         {"years", "year"}, {"yaer", "year"},   {"y", "year"},      {"lun", "lunation"},
         {"fromm", "from"}, {"f", ""},          {"xyz", ""},        {"lunatoin", "lunation"},
         {"t", "to"},       {"calendar", ""},   {"da", "date"},     {"", ""},
+        {"lunatn", "lunation"},  // two edits away
     };
     for (const auto& c : cases) {
         EXPECT_EQ(table::nearest_name(c.typed, names), c.suggested) << c.typed;
