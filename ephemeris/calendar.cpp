@@ -163,12 +163,4 @@ std::optional<double> calendar_to_jd(std::int32_t year, std::int32_t month, doub
     return julian_day;
 }
 
-day_clock split_day(double day)
-{
-    const auto day_of_month = static_cast<std::int32_t>(day);
-    const double hour_value = (day - day_of_month) * 24.0;
-    const auto hour = static_cast<std::int32_t>(hour_value);
-    return day_clock{day_of_month, hour, (hour_value - hour) * 60.0};
-}
-
 } // namespace ephemeris

@@ -101,6 +101,13 @@ struct day_clock {
 // the day, the hour and the minutes: the day and the hour truncated, the
 // minutes (fraction * 24 - hour) * 60, so that rounding the minutes later
 // can give 60 beside an unchanged hour.
-day_clock split_day(double day);
+// In line: each row of a table takes it once.
+inline day_clock split_day(double day)
+{
+    const auto day_of_month = static_cast<std::int32_t>(day);
+    const double hour_value = (day - day_of_month) * 24.0;
+    const auto hour = static_cast<std::int32_t>(hour_value);
+    return day_clock{day_of_month, hour, (hour_value - hour) * 60.0};
+}
 
 } // namespace ephemeris

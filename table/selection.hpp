@@ -7,6 +7,8 @@
 
 #include "numbers/lunation_numbers.hpp"
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 
@@ -103,10 +105,14 @@ void for_each_row(const selection& chosen, const time_frame& frame, Emit&& emit)
     const bool new_moons = chosen.phases != phase_choice::full_moon;
     const bool full_moons = chosen.phases != phase_choice::new_moon;
     std::int32_t goldstine = chosen.lunations.first;
-    // The next lunation's New Moon bounds this one and begins the next.
-    phase_row next_new_moon = make_phase_row(goldstine, ephemeris::phase_index::new_moon, frame);
-    for (std::uint64_t n = 0; n < chosen.lunations.count; ++n) {
-        phase_row new_moon = next_new_moon;
+    // The next lunation's New Moon bounds this one and begins the next: the
+    // two New Moons take turns in two slots rather than being copied.
+    std::array<phase_row, 2> new_moons_at{};
+    std::size_t this_slot = 0;
+    new_moons_at[this_slot] = make_phase_row(goldstine, ephemeris::phase_index::new_moon, frame);
+    for (std::uint64_t n = 0; n < chosen.lunations.count; ++n, this_slot ^= 1U) {
+        phase_row& new_moon = new_moons_at[this_slot];
+        phase_row& next_new_moon = new_moons_at[this_slot ^ 1U];
         phase_row full_moon =
             full_moons ? make_phase_row(new_moon.names, ephemeris::phase_index::full_moon, frame) : phase_row{};
         goldstine = numbers::step_lunation(goldstine, 1);
