@@ -62,10 +62,10 @@ void values_of(const evening_row& row, field_value (&values)[field_count])
     values[0].present = true;
     values[0].quoted = true;
     append_iso_date(values[0].text, row.date.year, row.date.month, row.date.day);
-    clock(1, row.has_sunset, row.sunset);
-    clock(2, row.has_moonset, row.moonset);
-    decimal(3, row.has_sunset && row.has_new_moon, c.age_hours, hours_decimals);
-    decimal(4, row.has_moonset, c.lag_minutes, hours_decimals);
+    clock(1, row.times.has_sunset, row.times.sunset);
+    clock(2, row.times.has_moonset, row.times.moonset);
+    decimal(3, row.times.has_sunset && row.has_new_moon, c.age_hours, hours_decimals);
+    decimal(4, row.times.has_moonset, c.lag_minutes, hours_decimals);
     const bool possible = row.has_new_moon && c.possible;
     decimal(5, possible, c.arcl, angle_decimals);
     decimal(6, possible, c.arcv, angle_decimals);
@@ -174,15 +174,7 @@ evening_row make_evening_row(const ephemeris::place& where, std::int64_t local_d
     } else {
         row.crescent.settings = ephemeris::evening_settings_at(where, local_date);
     }
-    const ephemeris::evening_settings& s = row.crescent.settings;
-    row.has_sunset = s.sunset.found;
-    row.has_moonset = s.sunset.found && s.moonset.found;
-    if (row.has_sunset) {
-        row.sunset = local_time_of(s.sunset.julian_day, clock);
-    }
-    if (row.has_moonset) {
-        row.moonset = local_time_of(s.moonset.julian_day, clock);
-    }
+    row.times = evening_times_of(row.crescent.settings, clock);
     if (row.crescent.possible) {
         row.best_time = local_time_of(row.crescent.best_time, clock);
     }

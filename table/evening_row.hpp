@@ -20,10 +20,7 @@ struct evening_row {
     ephemeris::crescent_evening crescent;
     bool has_new_moon;                   // the New Moon nearest the evening found
     local_time new_moon;                 // in the frame
-    bool has_sunset;
-    bool has_moonset;
-    local_time sunset;                   // in the frame, to the whole minute
-    local_time moonset;
+    evening_times times;                 // sunset and moonset, to the whole minute
     local_time best_time;                // when a crescent is possible
 };
 

@@ -199,12 +199,12 @@ void texts_of(const month_row& row, month_texts& t)
         append_minute(b, row.new_moon);
     });
     add_cell(t, month_column::evening, [&](text_buffer& b) { append_day(b, row.evening); });
-    if (row.has_sunset) {
-        add_cell(t, month_column::sunset, [&](text_buffer& b) { append_minute(b, row.sunset); });
+    if (row.times.has_sunset) {
+        add_cell(t, month_column::sunset, [&](text_buffer& b) { append_minute(b, row.times.sunset); });
         add_cell(t, month_column::age, [&](text_buffer& b) { append_decimal(b, m.crescent.age_hours, age_decimals); });
     }
-    if (row.has_moonset) {
-        add_cell(t, month_column::moonset, [&](text_buffer& b) { append_minute(b, row.moonset); });
+    if (row.times.has_moonset) {
+        add_cell(t, month_column::moonset, [&](text_buffer& b) { append_minute(b, row.times.moonset); });
         add_cell(t, month_column::lag, [&](text_buffer& b) { append_decimal(b, m.crescent.lag_minutes, lag_decimals); });
     }
     if (m.has_criterion_value) {
@@ -251,8 +251,8 @@ void put_month_record(output_stream& out, const month_layout& layout, const mont
         append_minute(b, t);
         add_string(r, key, b.view());
     };
-    add_clock("sunset", row.has_sunset, row.sunset);
-    add_clock("moonset", row.has_moonset, row.moonset);
+    add_clock("sunset", row.times.has_sunset, row.times.sunset);
+    add_clock("moonset", row.times.has_moonset, row.times.moonset);
     auto add_decimal = [&](std::string_view key, bool has, double value, int decimals) {
         if (!has) {
             add_null(r, key);
@@ -260,8 +260,8 @@ void put_month_record(output_stream& out, const month_layout& layout, const mont
         }
         add_number(r, key, [&](text_buffer& l) { append_decimal(l, value, decimals); });
     };
-    add_decimal("lag_minutes", row.has_moonset, m.crescent.lag_minutes, lag_decimals);
-    add_decimal("age_hours", row.has_sunset, m.crescent.age_hours, age_decimals);
+    add_decimal("lag_minutes", row.times.has_moonset, m.crescent.lag_minutes, lag_decimals);
+    add_decimal("age_hours", row.times.has_sunset, m.crescent.age_hours, age_decimals);
     add_decimal("criterion_value", m.has_criterion_value, m.criterion_value, criterion_decimals);
     add_boolean(r, "uncertain", m.uncertain);
     b.size = 0;

@@ -22,6 +22,20 @@ civil_day civil_day_of(std::int64_t day_number, ephemeris::calendar_option optio
                      static_cast<std::int32_t>(date.day), weekday_of(day_number)};
 }
 
+evening_times evening_times_of(const ephemeris::evening_settings& settings, const time_frame& clock)
+{
+    evening_times times{};
+    times.has_sunset = settings.sunset.found;
+    times.has_moonset = settings.moonset.found;  // searched only where the Sun sets
+    if (times.has_sunset) {
+        times.sunset = local_time_of(settings.sunset.julian_day, clock);
+    }
+    if (times.has_moonset) {
+        times.moonset = local_time_of(settings.moonset.julian_day, clock);
+    }
+    return times;
+}
+
 month_row make_month_row(const ephemeris::month_start& month, const time_frame& frame)
 {
     month_row row{};
@@ -31,17 +45,9 @@ month_row make_month_row(const ephemeris::month_start& month, const time_frame& 
         return row;
     }
     const time_frame clock = to_the_minute(frame);
-    const ephemeris::evening_settings& settings = month.crescent.settings;
     row.new_moon = local_time_of(month.new_moon, clock);
     row.evening = civil_day_of(month.evening, frame.option);
-    row.has_sunset = settings.sunset.found;
-    row.has_moonset = settings.sunset.found && settings.moonset.found;
-    if (row.has_sunset) {
-        row.sunset = local_time_of(settings.sunset.julian_day, clock);
-    }
-    if (row.has_moonset) {
-        row.moonset = local_time_of(settings.moonset.julian_day, clock);
-    }
+    row.times = evening_times_of(month.crescent.settings, clock);
     row.first_day = civil_day_of(month.first_day, frame.option);
     if (month.has_other) {
         row.other_first_day = civil_day_of(month.other_first_day, frame.option);

@@ -27,15 +27,24 @@ struct civil_day {
 // option, returns its date and weekday.
 civil_day civil_day_of(std::int64_t day_number, ephemeris::calendar_option option);
 
+// An evening's sunset and moonset as a clock shows them.
+struct evening_times {
+    bool has_sunset;     // the sunset found
+    bool has_moonset;    // the moonset near it found (never without the sunset)
+    local_time sunset;   // in the frame
+    local_time moonset;
+};
+
+// Given an evening's settings and a frame (to the whole minute, as the rows
+// show them), returns their times in the frame.
+evening_times evening_times_of(const ephemeris::evening_settings& settings, const time_frame& clock);
+
 struct month_row {
     numbers::lunation_names names;  // of the lunation whose New Moon begins the month
     ephemeris::month_start month;   // status found, unless the month did not settle
-    bool has_sunset;                // the deciding evening's sunset found
-    bool has_moonset;               // and the moonset near it
     local_time new_moon;            // the New Moon in the frame
     civil_day evening;              // the deciding evening's date at the place
-    local_time sunset;              // in the frame, to the whole minute
-    local_time moonset;
+    evening_times times;            // its sunset and moonset, to the whole minute
     civil_day first_day;            // day 1
     civil_day other_first_day;      // the other possible day 1, when uncertain
 };
