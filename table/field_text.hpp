@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <type_traits>
 
 namespace table {
 
@@ -82,6 +83,41 @@ void append_to(text_buffer& buffer, Append&& append)
     text_line line{buffer.data, buffer.size};
     append(line);
     buffer.size = line.size;
+}
+
+// Runs append (on a text_line or on a text_buffer) on an empty buffer and
+// returns the length of what it appended.
+template <typename Append>
+std::size_t length_of(Append&& append)
+{
+    text_buffer b;
+    if constexpr (std::is_invocable_v<Append&, text_line&>) {
+        append_to(b, append);
+    } else {
+        append(b);
+    }
+    return b.size;
+}
+
+// The texts of a row's N columns, side by side in one buffer.
+template <std::size_t N>
+struct cell_texts {
+    text_buffer buffer;
+    std::string_view cells[N];
+};
+
+// Runs append (on a text_line or on a text_buffer) at the buffer's end and
+// records what it appended as column c.
+template <std::size_t N, typename Append>
+void add_cell(cell_texts<N>& t, std::size_t c, Append&& append)
+{
+    const std::size_t start = t.buffer.size;
+    if constexpr (std::is_invocable_v<Append&, text_line&>) {
+        append_to(t.buffer, append);
+    } else {
+        append(t.buffer);
+    }
+    t.cells[c] = std::string_view(t.buffer.data + start, t.buffer.size - start);
 }
 
 // The appends above, on a text_buffer.

@@ -61,20 +61,13 @@ void append_time_header(text_line& line, const time_frame& frame)
     append_text(line, ")");
 }
 
-// The texts of a row's columns, as text shows them (empty when unsettled),
-// side by side in one buffer.
-struct row_texts {
-    text_buffer buffer;
-    std::string_view cells[column_count];
-};
+// The texts of a row's columns, as text shows them (empty when unsettled).
+using row_texts = cell_texts<column_count>;
 
-// Appends what add appends to the buffer and records it as column c.
 template <typename Add>
 void add_cell(row_texts& t, column c, Add&& add)
 {
-    const std::size_t start = t.buffer.size;
-    append_to(t.buffer, add);
-    t.cells[index(c)] = std::string_view(t.buffer.data + start, t.buffer.size - start);
+    add_cell(t, index(c), add);
 }
 
 void texts_of(const phase_row& row, const time_frame& frame, row_texts& t)
@@ -471,15 +464,6 @@ void put_record(output_stream& out, table_layout& layout, const phase_row& row)
             append_unsettled_fields(line, layout.format, row);
         }
     });
-}
-
-// The length of what add appends.
-template <typename Add>
-std::size_t length_of(Add&& add)
-{
-    text_buffer b;
-    append_to(b, add);
-    return b.size;
 }
 
 // Widens the layout's columns to hold every value of lunation G's rows.

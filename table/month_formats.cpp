@@ -71,14 +71,6 @@ void append_new_moon_header(text_buffer& b, const time_frame& frame)
     append_text(b, ")");
 }
 
-template <typename Add>
-std::size_t length_of(Add&& add)
-{
-    text_buffer b;
-    add(b);
-    return b.size;
-}
-
 // Widens the columns for the numbers and dates of lunation G's month.
 void widen_for(month_layout& layout, std::int32_t goldstine)
 {
@@ -168,17 +160,12 @@ void put_text_cells(output_stream& out, const month_layout& layout, const std::s
     put_aligned(out, std::span(columns, n), std::span(shown, n));
 }
 
-struct month_texts {
-    text_buffer buffer;
-    std::string_view cells[month_column_count];
-};
+using month_texts = cell_texts<month_column_count>;
 
 template <typename Add>
 void add_cell(month_texts& t, month_column c, Add&& add)
 {
-    const std::size_t start = t.buffer.size;
-    add(t.buffer);
-    t.cells[index(c)] = std::string_view(t.buffer.data + start, t.buffer.size - start);
+    add_cell(t, index(c), add);
 }
 
 void texts_of(const month_row& row, month_texts& t)
