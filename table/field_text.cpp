@@ -2,6 +2,8 @@
 
 #include "text_cursor.hpp"
 
+#include <algorithm>
+
 namespace table {
 
 namespace {
@@ -97,6 +99,16 @@ std::string_view weekday_name(std::int32_t weekday)
 std::string_view hijri_month_name(std::int32_t month)
 {
     return hijri_month_names[month - 1];
+}
+
+void append_padding(text_line& line, std::size_t n)
+{
+    constexpr std::string_view blanks = "                                ";
+    while (n > 0) {
+        const std::size_t part = std::min(n, blanks.size());
+        append_text(line, blanks.substr(0, part));
+        n -= part;
+    }
 }
 
 } // namespace table

@@ -76,6 +76,9 @@ void append_offset(text_line& line, std::int32_t offset_minutes);
 // mean time).
 void append_offset_seconds(text_line& line, std::int32_t offset_seconds);
 
+// Appends n blanks.
+void append_padding(text_line& line, std::size_t n);
+
 // Runs append on a line over the buffer's room and keeps what it appended.
 template <typename Append>
 void append_to(text_buffer& buffer, Append&& append)
@@ -121,6 +124,10 @@ void add_cell(cell_texts<N>& t, std::size_t c, Append&& append)
 }
 
 // The appends above, on a text_buffer.
+inline void append_padding(text_buffer& b, std::size_t n)
+{
+    append_to(b, [&](text_line& line) { append_padding(line, n); });
+}
 inline void append_text(text_buffer& b, std::string_view text)
 {
     append_to(b, [&](text_line& line) { append_text(line, text); });

@@ -102,15 +102,6 @@ void texts_of(const phase_row& row, const time_frame& frame, row_texts& t)
     t.cells[index(column::eclipse)] = ephemeris::eclipse_text(row.eclipse);
 }
 
-void append_padding(text_line& line, std::size_t n)
-{
-    constexpr std::string_view blanks = "                                ";
-    while (n > 0) {
-        const std::size_t part = std::min(n, blanks.size());
-        append_text(line, blanks.substr(0, part));
-        n -= part;
-    }
-}
 
 // Puts the line that write writes (at most text_capacity characters):
 // straight into the output's buffer where it has the room, else through a

@@ -7,15 +7,6 @@ namespace {
 
 constexpr std::string_view column_gap = "  ";
 
-void append_blanks(text_buffer& line, std::size_t n)
-{
-    constexpr std::string_view blanks = "                                ";
-    while (n > 0) {
-        const std::size_t part = std::min(n, blanks.size());
-        append_text(line, blanks.substr(0, part));
-        n -= part;
-    }
-}
 
 } // namespace
 
@@ -91,13 +82,13 @@ void put_aligned(output_stream& out, std::span<const text_column> columns, std::
         const std::size_t width = columns[c].width;
         const std::size_t room = width > cells[c].size() ? width - cells[c].size() : 0;
         if (!columns[c].left) {
-            append_blanks(line, room);
+            append_padding(line, room);
         }
         if (!cells[c].empty()) {
             append_text(line, cells[c]);
         }
         if (columns[c].left && c + 1 < last) {
-            append_blanks(line, room);
+            append_padding(line, room);
         }
     }
     append_char(line, '\n');
