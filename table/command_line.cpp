@@ -30,7 +30,7 @@ constexpr std::array<std::string_view, option_count> option_names()
 {
     std::array<std::string_view, option_count> names{};
     for (std::size_t n = 0; n < option_count; ++n) {
-        names[n] = option_specs[n].name;
+        names[n] = option_entries[n].name;
     }
     return names;
 }
@@ -41,11 +41,11 @@ std::vector<option> long_option_table()
 {
     std::vector<option> table;
     for (std::size_t n = 0; n < option_count; ++n) {
-        const option_spec& spec = option_specs[n];
-        const int argument = spec.argument == option_argument::none       ? no_argument
-                             : spec.argument == option_argument::required ? required_argument
+        const option_entry& entry = option_entries[n];
+        const int argument = entry.argument == option_argument::none       ? no_argument
+                             : entry.argument == option_argument::required ? required_argument
                                                                           : optional_argument;
-        table.push_back(option{spec.name.data(), argument, nullptr, long_option_base + static_cast<int>(n)});
+        table.push_back(option{entry.name.data(), argument, nullptr, long_option_base + static_cast<int>(n)});
     }
     table.push_back(option{nullptr, 0, nullptr, 0});
     return table;
@@ -113,7 +113,7 @@ bool is_information(std::size_t n)
 bool record(std::size_t n, const char* argument, typed_options& typed, std::string& error)
 {
     if (typed.given[n] && !is_information(n)) {
-        error = "option " + dashed(option_specs[n].name) + " given twice";
+        error = "option " + dashed(option_entries[n].name) + " given twice";
         return false;
     }
     typed.given[n] = true;
@@ -132,7 +132,7 @@ bool take(int code, const char* element, typed_options& typed, std::size_t& n, s
     }
     if (code == ':') {
         // Only long options take arguments.
-        error = "option " + dashed(option_specs[static_cast<std::size_t>(optopt - long_option_base)].name) +
+        error = "option " + dashed(option_entries[static_cast<std::size_t>(optopt - long_option_base)].name) +
                 " needs an argument";
         return false;
     }

@@ -37,14 +37,14 @@ constexpr std::size_t option_count = static_cast<std::size_t>(option_id::version
 
 enum class option_argument { none, required, optional };
 
-struct option_spec {
+struct option_entry {
     std::string_view name;  // without the dashes
     option_argument argument;
 };
 
 // The long options, indexed by option_id. An option added here is read,
 // abbreviated and suggested like the others.
-constexpr option_spec option_specs[option_count] = {
+constexpr option_entry option_entries[option_count] = {
     {"date", option_argument::required},     {"year", option_argument::required},
     {"from", option_argument::required},     {"to", option_argument::required},
     {"lunation", option_argument::required}, {"count", option_argument::required},

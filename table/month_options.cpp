@@ -72,7 +72,7 @@ bool refuse_with(const typed_options& typed, option_id option, std::string_view 
     if (!typed.has(option)) {
         return true;
     }
-    error = "--" + std::string(option_specs[static_cast<std::size_t>(option)].name) + " " + std::string(why);
+    error = "--" + std::string(option_entries[static_cast<std::size_t>(option)].name) + " " + std::string(why);
     return false;
 }
 
