@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 namespace ephemeris {
 namespace {
@@ -21,7 +22,7 @@ constexpr double moon_inclination_degrees = 5.144433333333333; // as in the theo
 // arguments come close to F or -F and the terms share out what they carry;
 // the coefficients hold together and are not the Moon's own.
 struct latitude_term {
-    double d, l, m, f;
+    int d, l, m, f;  // -2 to 2; d is 0 or 2
     double degrees;
 };
 constexpr latitude_term latitude_terms[] = {
@@ -88,9 +89,9 @@ struct eclipse_constants {
     double degrees_per_radian;
     double sin_inclination;                         // sin i
     std::array<double, latitude_term_count> latitude_term_radians;
-    // The most that the terms from the i-th on can add to the latitude in
-    // all, with room for the rounding of the sums (latitude_slack).
-    std::array<double, latitude_term_count + 1> latitude_terms_left;
+    // The most that the terms can add to the latitude in all, with room for
+    // the rounding of the sums (latitude_slack).
+    double latitude_terms_most;
     double parallax_mean;                           // the Moon's parallax terms
     double parallax_anomaly;
     double parallax_twice_anomaly;
@@ -115,9 +116,9 @@ eclipse_constants make_eclipse_constants(const theory_constants& theory)
     for (std::size_t i = 0; i < latitude_term_count; ++i) {
         c.latitude_term_radians[i] = latitude_terms[i].degrees / r;
     }
-    c.latitude_terms_left[latitude_term_count] = latitude_slack;
+    c.latitude_terms_most = latitude_slack;
     for (std::size_t i = latitude_term_count; i > 0; --i) {
-        c.latitude_terms_left[i - 1] = c.latitude_terms_left[i] + std::fabs(c.latitude_term_radians[i - 1]);
+        c.latitude_terms_most += std::fabs(c.latitude_term_radians[i - 1]);
     }
     c.parallax_mean = moon_parallax_mean_degrees / r;
     c.parallax_anomaly = moon_parallax_anomaly_degrees / r;
@@ -284,48 +285,107 @@ namespace {
 
 // The routines below, given the constants in radians.
 
+// The cosine and sine of an angle: a point of the unit circle.
+struct circle_point {
+    double cos;
+    double sin;
+};
+
+// Given two points, returns the point of the sum of their angles.
+circle_point add_angles(const circle_point& a, const circle_point& b)
+{
+    return {a.cos * b.cos - a.sin * b.sin, a.sin * b.cos + a.cos * b.sin};
+}
+
+// The points of an angle times -2 to 2, the n-th at of[n + 2], from one
+// sine and cosine of the angle.
+struct angle_multiples {
+    circle_point of[5];
+};
+
+angle_multiples multiples_of(double angle)
+{
+    const circle_point once{std::cos(angle), std::sin(angle)};
+    const circle_point twice = add_angles(once, once);
+    return {{{twice.cos, -twice.sin}, {once.cos, -once.sin}, {1.0, 0.0}, once, twice}};
+}
+
+// Given the multiples of D, l, M and F, returns the sine of the i-th term's
+// argument a D + b l + m M + f F by the sums of their angles, with only the
+// multiples that are not 0.
+template <std::size_t i>
+double term_sine(const angle_multiples& d, const angle_multiples& l, const angle_multiples& m, const angle_multiples& f)
+{
+    constexpr latitude_term t = latitude_terms[i];
+    circle_point p = f.of[t.f + 2];
+    if constexpr (t.d != 0) {
+        p = add_angles(d.of[t.d + 2], p);
+    }
+    if constexpr (t.l != 0) {
+        p = add_angles(l.of[t.l + 2], p);
+    }
+    if constexpr (t.m != 0) {
+        p = add_angles(m.of[t.m + 2], p);
+    }
+    return p.sin;
+}
+
+// Adds the terms to sum in their order.
+template <std::size_t... i>
+double add_terms(double sum, const eclipse_constants& c, const angle_multiples& d, const angle_multiples& l,
+                 const angle_multiples& m, const angle_multiples& f, std::index_sequence<i...>)
+{
+    ((sum += c.latitude_term_radians[i] * term_sine<i>(d, l, m, f)), ...);
+    return sum;
+}
+
 // The latitude of moon_latitude, its terms summed in their order; given
 // also the factor of the Moon's path and a least distance beyond which no
-// eclipse is classed (none_beyond, radians), stops as soon as the sum so far,
-// less the most that the terms left can take from it, seen along the path,
-// lies beyond that distance. Returns false when it stopped (the least
-// distance is then surely beyond none_beyond), true with the whole latitude.
-bool latitude_near(double u, double d, double f, double l, double m, const eclipse_constants& c, double path,
+// eclipse is classed (none_beyond, radians), stops before the terms where
+// asin(sin i sin u), less the most that they can take from it, seen along
+// the path, lies beyond that distance. Returns false when it stopped (the
+// least distance is then surely beyond none_beyond), true with the whole
+// latitude. The terms' sines come from one sine and cosine each of D, l, M
+// and F.
+bool latitude_near(double sin_u, double d, double f, double l, double m, const eclipse_constants& c, double path,
                    double none_beyond, double& latitude)
 {
     // A latitude beyond this stays beyond none_beyond once seen along the
     // path, whatever the rounding (the slack covers it wherever the test
     // can pass: none_beyond below 2).
     const double latitude_beyond = (none_beyond + latitude_slack) * path;
-    double sum = std::asin(c.sin_inclination * std::sin(u));
-    for (std::size_t i = 0; i < latitude_term_count; ++i) {
-        if (std::fabs(sum) - c.latitude_terms_left[i] > latitude_beyond) {
-            return false;
-        }
-        const latitude_term& t = latitude_terms[i];
-        sum += c.latitude_term_radians[i] * std::sin(((t.d * d + t.l * l) + t.m * m) + t.f * f);
+    const double sum = std::asin(c.sin_inclination * sin_u);
+    if (std::fabs(sum) - c.latitude_terms_most > latitude_beyond) {
+        return false;
     }
-    latitude = sum;
+    const angle_multiples of_d = multiples_of(d);
+    const angle_multiples of_l = multiples_of(l);
+    const angle_multiples of_m = multiples_of(m);
+    const angle_multiples of_f = multiples_of(f);
+    latitude = add_terms(sum, c, of_d, of_l, of_m, of_f, std::make_index_sequence<latitude_term_count>());
     return true;
 }
 
 double latitude_with(double u, double d, double f, double l, double m, const eclipse_constants& c)
 {
     double latitude = 0.0;
-    latitude_near(u, d, f, l, m, c, 1.0, std::numeric_limits<double>::infinity(), latitude);
+    latitude_near(std::sin(u), d, f, l, m, c, 1.0, std::numeric_limits<double>::infinity(), latitude);
     return latitude;
 }
 
 double moon_parallax_with(double anomaly, const eclipse_constants& c)
 {
-    return c.parallax_mean + c.parallax_anomaly * std::cos(anomaly) + c.parallax_twice_anomaly * std::cos(anomaly * 2.0);
+    // cos 2l' from cos l'.
+    const double cos_anomaly = std::cos(anomaly);
+    const double cos_twice = 2.0 * cos_anomaly * cos_anomaly - 1.0;
+    return c.parallax_mean + c.parallax_anomaly * cos_anomaly + c.parallax_twice_anomaly * cos_twice;
 }
 
-// Given u, the factor by which the Moon's path relative to the Sun (or the
-// shadow) shortens a latitude into a least distance: sqrt(1 + slope^2).
-double path_factor(double u, const eclipse_constants& c)
+// Given cos u, the factor by which the Moon's path relative to the Sun (or
+// the shadow) shortens a latitude into a least distance: sqrt(1 + slope^2).
+double path_factor(double cos_u, const eclipse_constants& c)
 {
-    const double slope = synodic_over_sidereal * c.sin_inclination * std::cos(u);
+    const double slope = synodic_over_sidereal * c.sin_inclination * cos_u;
     return std::sqrt(1.0 + slope * slope);
 }
 
@@ -349,9 +409,9 @@ bool least_distance_near(const theory_values& at, const eclipse_constants& c, do
 {
     const mean_elements& m = at.elements;
     const double u = at.moon_argument_of_latitude;
-    const double path = path_factor(u, c);
+    const double path = path_factor(std::cos(u), c);
     double latitude = 0.0;
-    if (!latitude_near(u, m.moon_longitude - m.sun_longitude, m.moon_longitude - m.moon_node,
+    if (!latitude_near(std::sin(u), m.moon_longitude - m.sun_longitude, m.moon_longitude - m.moon_node,
                        m.moon_longitude - m.moon_perigee, m.sun_longitude - m.sun_perigee, c, path, none_beyond,
                        latitude)) {
         return false;
