@@ -37,17 +37,6 @@ std::optional<calendar_option> calendar_option_named(std::string_view name)
     return std::nullopt;
 }
 
-calendar_kind calendar_of_julian_day(double julian_day, calendar_option option)
-{
-    if (option == calendar_option::julian) {
-        return calendar_kind::julian;
-    }
-    if (julian_day >= gregorian_reform_julian_day) {
-        return calendar_kind::gregorian;
-    }
-    return option == calendar_option::automatic ? calendar_kind::julian : calendar_kind::gregorian;
-}
-
 calendar_date jd_to_calendar(double julian_day, calendar_option option)
 {
     calendar_date date{0, 1, 1.0};

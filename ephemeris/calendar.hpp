@@ -44,8 +44,18 @@ calendar_date jd_to_calendar(double julian_day, calendar_option option);
 enum class calendar_kind { julian, gregorian };
 
 // Given a Julian Day and a calendar option as for jd_to_calendar, returns the
-// calendar that jd_to_calendar dates it in.
-calendar_kind calendar_of_julian_day(double julian_day, calendar_option option);
+// calendar that jd_to_calendar dates it in. In line: the table asks it of
+// every row.
+inline calendar_kind calendar_of_julian_day(double julian_day, calendar_option option)
+{
+    if (option == calendar_option::julian) {
+        return calendar_kind::julian;
+    }
+    if (julian_day >= gregorian_reform_julian_day) {
+        return calendar_kind::gregorian;
+    }
+    return option == calendar_option::automatic ? calendar_kind::julian : calendar_kind::gregorian;
+}
 
 // The first date of the Gregorian calendar under automatic: 15 October 1582.
 constexpr std::int32_t reform_year = 1582;

@@ -323,16 +323,10 @@ void write_numbers(table_layout& layout, const numbers::lunation_names& n)
     layout.numbers_of = n;
 }
 
-// Given the text of a whole number whose last digit stands at last, its
-// value and the next number, makes the text that of next in place where
-// next is the value plus one with as many characters: adds one to the
-// digits (or takes one from those of a negative value) from the last on.
-// Returns whether it did.
-bool step_in_place(char* text, std::size_t last, std::int64_t value, std::int64_t next)
+// step_in_place where the carry runs past the last digit (value >= 0: the
+// last digit is 9; value < 0: it is 0, or the value is -1).
+[[gnu::noinline]] bool step_carrying(char* text, std::size_t last, std::int64_t value, std::int64_t next)
 {
-    if (next != value + 1) {
-        return false;
-    }
     // The magnitude that the longer of the two texts has: it loses or
     // gains a digit where it is a power of ten.
     const std::uint64_t m = value >= 0 ? static_cast<std::uint64_t>(next) : 0 - static_cast<std::uint64_t>(value);
@@ -352,6 +346,25 @@ bool step_in_place(char* text, std::size_t last, std::int64_t value, std::int64_
         --*p;
     }
     return true;
+}
+
+// Given the text of a whole number whose last digit stands at last, its
+// value and the next number, makes the text that of next in place where
+// next is the value plus one with as many characters: adds one to the
+// digits (or takes one from those of a negative value) from the last on.
+// Returns whether it did. In line for the common case, where the last
+// digit alone changes.
+[[gnu::always_inline]] inline bool step_in_place(char* text, std::size_t last, std::int64_t value, std::int64_t next)
+{
+    if (next != value + 1) {
+        return false;
+    }
+    char& digit = text[last];
+    if (value >= 0 ? digit != '9' : digit != '0' && value != -1) {
+        digit = static_cast<char>(value >= 0 ? digit + 1 : digit - 1);
+        return true;
+    }
+    return step_carrying(text, last, value, next);
 }
 
 // Tells whether the held fields of lunation G's numbers step in place to
@@ -402,14 +415,15 @@ void append_unsettled_fields(text_line& line, table_format format, const phase_r
     append_char(line, '\n');
 }
 
-// Copies the text in whole blocks of 32 characters from the buffer, which
+// Copies the text in whole blocks of 64 characters from the buffer, which
 // holds that much past the text's end (its capacity is a whole number of
-// them).
+// them): the first at once, as a CSV row's numbers need no more.
 char* write_blocks(char* p, const text_buffer& text)
 {
-    constexpr std::size_t block = 32;
+    constexpr std::size_t block = 64;
     static_assert(text_capacity % block == 0);
-    for (std::size_t i = 0; i < text.size; i += block) {
+    std::memcpy(p, text.data, block);
+    for (std::size_t i = block; i < text.size; i += block) {
         std::memcpy(p + i, text.data + i, block);
     }
     return p + text.size;
@@ -423,7 +437,7 @@ char* write_settled_fields(char* p, const table_layout& layout, const record_tex
 {
     const local_time& time = row.time;
     p = write_short(p, t.phases[row.phase == ephemeris::phase_index::new_moon ? 0 : 1]);
-    p = write_decimal<6>(p, row.julian_day);
+    p = write_decimal<6, 7>(p, row.julian_day);  // seven digits: years -1975 to 22666
     p = write_short(p, t.calendars[time.calendar == ephemeris::calendar_kind::julian ? 0 : 1]);
     p = write_iso_date(p, time.year, time.month, time.day);
     p = write_short(p, t.weekdays[time.weekday]);
@@ -436,7 +450,7 @@ char* write_settled_fields(char* p, const table_layout& layout, const record_tex
     } else {
         p = write_short(p, layout.offset_fields);
     }
-    p = write_decimal<3>(p, row.longitude);
+    p = write_decimal<3, 3>(p, row.longitude);
     return write_short(p, t.eclipses[static_cast<std::size_t>(row.eclipse)]);
 }
 

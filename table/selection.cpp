@@ -61,7 +61,7 @@ selection date_selection(double julian_day, std::uint64_t count, phase_choice ph
     return run_selection(lunation_run{lunation_at(julian_day), count}, phases);
 }
 
-bool row_is_chosen(const selection& chosen, const phase_row& row)
+bool row_is_chosen_by_filters(const selection& chosen, const phase_row& row)
 {
     if (chosen.span) {
         // Rounding moves a clock time forward by half a minute at most, so

@@ -81,11 +81,17 @@ selection run_selection(const lunation_run& lunations, phase_choice phases);
 // that holds the instant.
 selection date_selection(double julian_day, std::uint64_t count, phase_choice phases);
 
+// row_is_chosen for a selection with a span or eclipse kinds.
+bool row_is_chosen_by_filters(const selection& chosen, const phase_row& row);
+
 // Given a row of a chosen phase, tells whether it is in the table: it is
 // dated within the span if there is one, and its eclipse class names one
 // of the kinds if only those are chosen. A row that is unsettled has no date, and
-// so is in no span.
-bool row_is_chosen(const selection& chosen, const phase_row& row);
+// so is in no span. In line, as a selection with neither takes every row.
+inline bool row_is_chosen(const selection& chosen, const phase_row& row)
+{
+    return (!chosen.span && !chosen.eclipses) || row_is_chosen_by_filters(chosen, row);
+}
 
 // Given the rows of a lunation's New and Full Moon and the row of the next
 // lunation's New Moon, makes unsettled each of the first two whose instant

@@ -146,6 +146,18 @@ inline char* write_fixed(char* p, std::uint32_t value)
     return p + n;
 }
 
+// Writes the digits of value as write_whole does; a value of exactly
+// usual digits (1 to 9), the common case of a field, without counting them.
+template <std::size_t usual>
+inline char* write_whole_usually(char* p, std::uint64_t value)
+{
+    static_assert(usual >= 1 && usual <= 9);
+    if (value < digits::powers_of_ten[usual] && value >= digits::powers_of_ten[usual - 1]) {
+        return write_fixed<usual>(p, static_cast<std::uint32_t>(value));
+    }
+    return write_whole(p, value);
+}
+
 // Writes a value of a clock or a date with at least two digits.
 inline char* write_two(char* p, std::uint64_t value)
 {
@@ -169,8 +181,9 @@ inline char* write_integer(char* p, std::int64_t value)
 // Given a value and decimals (0 to 6), writes the value rounded to that
 // many digits after the point by numbers::round_decimal_magnitude, a minus
 // sign before a value that does not round to 0; nothing when the value does
-// not fit (magnitude times 10^decimals not below 1e18).
-template <int decimals>
+// not fit (magnitude times 10^decimals not below 1e18). A whole part of
+// usual digits (1 to 9; 0: none is usual) is written without counting them.
+template <int decimals, std::size_t usual = 0>
 inline char* write_decimal(char* p, double value)
 {
     static_assert(decimals >= 0 && decimals <= numbers::max_decimals);
@@ -182,7 +195,11 @@ inline char* write_decimal(char* p, double value)
     p += value < 0 && scaled != 0 ? 1 : 0;
     constexpr std::uint64_t unit = digits::powers_of_ten[decimals];
     const std::uint64_t whole = scaled / unit;
-    p = write_whole(p, whole);
+    if constexpr (usual != 0) {
+        p = write_whole_usually<usual>(p, whole);
+    } else {
+        p = write_whole(p, whole);
+    }
     if constexpr (decimals > 0) {
         *p++ = '.';
         p = write_fixed<static_cast<std::size_t>(decimals)>(p, static_cast<std::uint32_t>(scaled - whole * unit));
@@ -198,7 +215,8 @@ inline char* write_iso_date(char* p, std::int32_t year, std::int32_t month, std:
     *p = '-';
     p += year < 0 ? 1 : 0;
     const std::int64_t y = year;
-    p = write_whole(p, static_cast<std::uint64_t>(y < 0 ? -y : y), 4);
+    const auto magnitude = static_cast<std::uint64_t>(y < 0 ? -y : y);
+    p = magnitude < 10000 ? write_fixed<4>(p, static_cast<std::uint32_t>(magnitude)) : write_whole(p, magnitude, 4);
     *p++ = '-';
     p = write_two(p, static_cast<std::uint64_t>(month));
     *p++ = '-';
@@ -213,7 +231,7 @@ inline char* write_clock(char* p, std::int32_t hour, std::int32_t minute, std::i
     p = write_two(p, static_cast<std::uint64_t>(minute));
     if (!whole) {
         *p++ = '.';
-        p = write_whole(p, static_cast<std::uint64_t>(tenths));
+        *p++ = static_cast<char>('0' + tenths);
     }
     return p;
 }
