@@ -437,7 +437,7 @@ char* write_settled_fields(char* p, const table_layout& layout, const record_tex
 {
     const local_time& time = row.time;
     p = write_short(p, t.phases[row.phase == ephemeris::phase_index::new_moon ? 0 : 1]);
-    p = write_decimal<6, 7>(p, row.julian_day);  // seven digits: years -1975 to 22666
+    p = write_decimal<6>(p, row.julian_day);
     p = write_short(p, t.calendars[time.calendar == ephemeris::calendar_kind::julian ? 0 : 1]);
     p = write_iso_date(p, time.year, time.month, time.day);
     p = write_short(p, t.weekdays[time.weekday]);
@@ -450,7 +450,7 @@ char* write_settled_fields(char* p, const table_layout& layout, const record_tex
     } else {
         p = write_short(p, layout.offset_fields);
     }
-    p = write_decimal<3, 3>(p, row.longitude);
+    p = write_decimal<3>(p, row.longitude);
     return write_short(p, t.eclipses[static_cast<std::size_t>(row.eclipse)]);
 }
 

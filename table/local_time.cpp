@@ -60,12 +60,16 @@ local_time local_time_of(double julian_day, const time_frame& frame)
     const double minutes = clock.minutes;
 
     // minutes lie in [0, 60); each case rounds with its digits fixed.
-    const std::uint64_t per_minute = frame.whole_minutes ? 1 : 10;
     std::uint64_t scaled = 0;
+    std::int32_t minute = 0;
+    std::int32_t tenths = 0;
     if (frame.whole_minutes) {
         numbers::round_decimal_magnitude(minutes, 0, scaled);
+        minute = static_cast<std::int32_t>(scaled);
     } else {
         numbers::round_decimal_magnitude(minutes, 1, scaled);
+        minute = static_cast<std::int32_t>(scaled / 10);
+        tenths = static_cast<std::int32_t>(scaled % 10);
     }
 
     local_time result{ephemeris::calendar_of_julian_day(shifted, frame.option),
@@ -74,8 +78,8 @@ local_time local_time_of(double julian_day, const time_frame& frame)
                       day_of_month,
                       0,
                       hour,
-                      static_cast<std::int32_t>(scaled / per_minute),
-                      static_cast<std::int32_t>(scaled % per_minute),
+                      minute,
+                      tenths,
                       offset.seconds,
                       offset.local_mean_time};
     if (result.minute == 60) {

@@ -82,6 +82,44 @@ inline void put_pair(char* p, std::uint32_t value)
     std::memcpy(p, pairs + 2 * static_cast<std::size_t>(value), 2);
 }
 
+// For each value 0 to 999, four characters: its three digits, zeros
+// before, and the count of its digits without those zeros (1 to 3); then
+// three spare characters, so that any four from an entry on can be copied.
+struct triple_table {
+    char entries[4 * 1000 + 3];
+};
+
+constexpr triple_table make_triples()
+{
+    triple_table t{};
+    for (int v = 0; v < 1000; ++v) {
+        t.entries[4 * v] = static_cast<char>('0' + v / 100);
+        t.entries[4 * v + 1] = static_cast<char>('0' + v / 10 % 10);
+        t.entries[4 * v + 2] = static_cast<char>('0' + v % 10);
+        t.entries[4 * v + 3] = static_cast<char>(v >= 100 ? 3 : v >= 10 ? 2 : 1);
+    }
+    return t;
+}
+
+inline constexpr triple_table triples = make_triples();
+
+// Writes the three digits of value (below 1000) at p, and one character
+// after them: three digits with one copy of four characters.
+inline void put_triple(char* p, std::uint32_t value)
+{
+    std::memcpy(p, triples.entries + 4 * static_cast<std::size_t>(value), 4);
+}
+
+// Writes the digits of value (below 1000) with no zeros before them (one
+// 0 for 0), and up to three characters after them; returns their end.
+inline char* put_leading_triple(char* p, std::uint32_t value)
+{
+    const char* entry = triples.entries + 4 * static_cast<std::size_t>(value);
+    const auto n = static_cast<std::size_t>(entry[3]);
+    std::memcpy(p, entry + (3 - n), 4);
+    return p + n;
+}
+
 } // namespace digits
 
 // Given any value, returns the count of its decimal digits, 1 to 20: from
@@ -122,40 +160,50 @@ inline char* write_digits(char* p, std::uint64_t value, std::size_t n)
     return end;
 }
 
-// Writes the digits of value, at least width of them (zeros before).
-inline char* write_whole(char* p, std::uint64_t value, std::size_t width = 1)
-{
-    const std::size_t n = digit_count(value);
-    return write_digits(p, value, n > width ? n : width);
-}
-
-// Writes exactly n digits (1 to 9) of value (below 10^n), zeros before.
+// Writes exactly n digits (1 to 9) of value (below 10^n), zeros before:
+// the last three with one copy, the ones before them the same way, each
+// group written after the one before it (whose spare character it covers).
 template <std::size_t n>
 inline char* write_fixed(char* p, std::uint32_t value)
 {
     static_assert(n >= 1 && n <= 9);
-    char* q = p + n;
-    for (std::size_t i = 0; i < n / 2; ++i) {
-        q -= 2;
-        digits::put_pair(q, value % 100);
-        value /= 100;
+    if constexpr (n == 1) {
+        *p = static_cast<char>('0' + value);
+        return p + 1;
+    } else if constexpr (n == 2) {
+        digits::put_pair(p, value);
+        return p + 2;
+    } else if constexpr (n == 3) {
+        digits::put_triple(p, value);
+        return p + 3;
+    } else {
+        const std::uint32_t head = value / 1000;
+        p = write_fixed<n - 3>(p, head);
+        digits::put_triple(p, value - head * 1000);
+        return p + 3;
     }
-    if constexpr (n % 2 == 1) {
-        *--q = static_cast<char>('0' + value);
-    }
-    return p + n;
 }
 
-// Writes the digits of value as write_whole does; a value of exactly
-// usual digits (1 to 9), the common case of a field, without counting them.
-template <std::size_t usual>
-inline char* write_whole_usually(char* p, std::uint64_t value)
+// Writes the digits of value, at least width of them (zeros before); below
+// 10^9 and with no width, by groups of three.
+inline char* write_whole(char* p, std::uint64_t value, std::size_t width = 1)
 {
-    static_assert(usual >= 1 && usual <= 9);
-    if (value < digits::powers_of_ten[usual] && value >= digits::powers_of_ten[usual - 1]) {
-        return write_fixed<usual>(p, static_cast<std::uint32_t>(value));
+    if (width <= 1 && value < 1000000000u) {
+        const auto v = static_cast<std::uint32_t>(value);
+        if (v < 1000) {
+            return digits::put_leading_triple(p, v);
+        }
+        if (v < 1000000) {
+            const std::uint32_t head = v / 1000;
+            p = digits::put_leading_triple(p, head);
+            return write_fixed<3>(p, v - head * 1000);
+        }
+        const std::uint32_t head = v / 1000000;
+        p = digits::put_leading_triple(p, head);
+        return write_fixed<6>(p, v - head * 1000000);
     }
-    return write_whole(p, value);
+    const std::size_t n = digit_count(value);
+    return write_digits(p, value, n > width ? n : width);
 }
 
 // Writes a value of a clock or a date with at least two digits.
@@ -181,9 +229,8 @@ inline char* write_integer(char* p, std::int64_t value)
 // Given a value and decimals (0 to 6), writes the value rounded to that
 // many digits after the point by numbers::round_decimal_magnitude, a minus
 // sign before a value that does not round to 0; nothing when the value does
-// not fit (magnitude times 10^decimals not below 1e18). A whole part of
-// usual digits (1 to 9; 0: none is usual) is written without counting them.
-template <int decimals, std::size_t usual = 0>
+// not fit (magnitude times 10^decimals not below 1e18).
+template <int decimals>
 inline char* write_decimal(char* p, double value)
 {
     static_assert(decimals >= 0 && decimals <= numbers::max_decimals);
@@ -195,11 +242,7 @@ inline char* write_decimal(char* p, double value)
     p += value < 0 && scaled != 0 ? 1 : 0;
     constexpr std::uint64_t unit = digits::powers_of_ten[decimals];
     const std::uint64_t whole = scaled / unit;
-    if constexpr (usual != 0) {
-        p = write_whole_usually<usual>(p, whole);
-    } else {
-        p = write_whole(p, whole);
-    }
+    p = write_whole(p, whole);
     if constexpr (decimals > 0) {
         *p++ = '.';
         p = write_fixed<static_cast<std::size_t>(decimals)>(p, static_cast<std::uint32_t>(scaled - whole * unit));

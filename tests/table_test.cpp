@@ -163,6 +163,40 @@ TEST(FieldText, DatesTimesAndOffsets)
     EXPECT_EQ(hijri_month_name(9), "Ramadan");
 }
 
+// Whole numbers are written by groups of three digits below 10^9 and two at
+// a time beyond: every value across the groups' edges, against the library.
+TEST(FieldText, IntegersAcrossDigitGroups)
+{
+    auto integer_text = [](std::int64_t v) { return text_of([&](text_buffer& b) { append_integer(b, v); }); };
+    for (std::int64_t v = -1100000; v <= 1100000; ++v) {
+        ASSERT_EQ(integer_text(v), std::to_string(v));
+    }
+    std::int64_t power = 1;
+    for (int k = 0; k <= 18; ++k, power *= 10) {
+        for (std::int64_t v : {power - 1, power, power + 1, power + 7, 2 * power - 1}) {
+            EXPECT_EQ(integer_text(v), std::to_string(v));
+            EXPECT_EQ(integer_text(-v), std::to_string(-v));
+        }
+    }
+    EXPECT_EQ(integer_text(std::numeric_limits<std::int64_t>::max()), "9223372036854775807");
+}
+
+TEST(FieldText, DecimalsWithZerosInTheirGroups)
+{
+    EXPECT_EQ(decimal_text(2451550.0, 6), "2451550.000000");
+    EXPECT_EQ(decimal_text(1000000.5, 6), "1000000.500000");
+    EXPECT_EQ(decimal_text(999999.0009765625, 6), "999999.000977");
+    EXPECT_EQ(decimal_text(-16983050.091484, 6), "-16983050.091484");
+    EXPECT_EQ(decimal_text(0.0625, 3), "0.063");
+    EXPECT_EQ(decimal_text(7.5, 3), "7.500");
+    EXPECT_EQ(decimal_text(90.0078125, 3), "90.008");
+    EXPECT_EQ(decimal_text(359.9998, 3), "360.000");
+    EXPECT_EQ(iso_date_text(7, 1, 1), "0007-01-01");
+    EXPECT_EQ(iso_date_text(-999, 10, 4), "-0999-10-04");
+    EXPECT_EQ(iso_date_text(9999, 12, 31), "9999-12-31");
+    EXPECT_EQ(iso_date_text(10000, 1, 1), "10000-01-01");
+}
+
 // The New Moon of k = 0 itself belongs to G 37105; an instant before it, to
 // 37104; the last instant before the next New Moon, to 37105 still.
 TEST(LunationAt, EdgesOfANewMoon)
