@@ -1,13 +1,15 @@
 // The table program's speed and memory: lunation-table --lunation
 // -1000000..1000000 --format csv into /dev/null, beside the bare computation
 // of the same phases (find_phase and jd_to_calendar, no output; and that
-// with the eclipse class of each phase, which the table also shows), rounds
-// taken in turn in one run. Each is timed in processor time (user and
-// system), which another load on the machine disturbs less than the time
-// on the clock. Prints phases per second for each, the ratios, and the peak
-// resident memory of the whole run beside that of a run of a thousand
-// lunations (equal when rows are streamed and nothing is held).
-#include "bare_computation.hpp"
+// with the eclipse class of each phase, which the table also shows), each
+// run as a program of its own (bare_phases), rounds taken in turn in one
+// run, so that the three start, load and end alike. Each is timed in
+// processor time (user and system), which another load on the machine
+// disturbs less than the time on the clock. Prints phases per second for
+// each, the ratios, and the peak resident memory of the whole run beside
+// that of a run of a thousand lunations (equal when rows are streamed and
+// nothing is held).
+#include "bare_computation.hpp"  // median
 
 #include <algorithm>
 #include <cstdint>
@@ -17,7 +19,6 @@
 #include <sys/resource.h>
 #include <sys/time.h>
 #include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 #include <vector>
 
@@ -37,18 +38,23 @@ double seconds_of(const timeval& t)
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_usec) * 1e-6;
 }
 
-// Runs lunation-table with the lunation range into /dev/null; its
+// Runs the program with the arguments, its output into /dev/null; its
 // processor time and peak memory.
-program_figures run_table(const std::string& range)
+program_figures run_program(const char* path, std::vector<std::string> arguments)
 {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(path));
+    for (std::string& a : arguments) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {
         const int null_device = ::open("/dev/null", O_WRONLY);
         if (null_device < 0 || ::dup2(null_device, STDOUT_FILENO) < 0) {
             ::_exit(126);
         }
-        ::execl(LUNATION_TABLE_EXECUTABLE, "lunation-table", "--lunation", range.c_str(), "--format", "csv",
-                static_cast<char*>(nullptr));
+        ::execv(path, argv.data());
         ::_exit(127);
     }
     int status = 0;
@@ -56,27 +62,25 @@ program_figures run_table(const std::string& range)
     ::wait4(child, &status, 0, &usage);
     const double elapsed = seconds_of(usage.ru_utime) + seconds_of(usage.ru_stime);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "lunation-table failed (status %d)\n", status);
+        std::fprintf(stderr, "%s failed (status %d)\n", path, status);
         std::exit(1);
     }
     return {elapsed, usage.ru_maxrss};
 }
 
-// Processor time of this process so far, seconds.
-double processor_seconds()
+// Runs lunation-table with the lunation range.
+program_figures run_table(const std::string& range)
 {
-    timespec t{};
-    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+    return run_program(LUNATION_TABLE_EXECUTABLE, {"--lunation", range, "--format", "csv"});
 }
 
-// The bare computation of the range, with or without the eclipse class; its
-// processor time.
+// Runs the bare computation of the range, with or without the eclipse
+// class; its processor time.
 double time_bare(bool eclipses)
 {
-    const double start = processor_seconds();
-    bare_computation(first_lunation, std::int64_t{last_lunation} - first_lunation + 1, eclipses);
-    return processor_seconds() - start;
+    const std::int64_t count = std::int64_t{last_lunation} - first_lunation + 1;
+    return run_program(BARE_PHASES_EXECUTABLE, {std::to_string(count), eclipses ? "e" : "-", std::to_string(first_lunation)})
+        .seconds;
 }
 
 } // namespace

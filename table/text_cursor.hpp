@@ -184,11 +184,11 @@ inline char* write_fixed(char* p, std::uint32_t value)
     }
 }
 
-// Writes the digits of value, at least width of them (zeros before); below
-// 10^9 and with no width, by groups of three.
-inline char* write_whole(char* p, std::uint64_t value, std::size_t width = 1)
+// Writes the digits of value: below 10^9 by groups of three, beyond two at
+// a time.
+inline char* write_whole(char* p, std::uint64_t value)
 {
-    if (width <= 1 && value < 1000000000u) {
+    if (value < 1000000000u) {
         const auto v = static_cast<std::uint32_t>(value);
         if (v < 1000) {
             return digits::put_leading_triple(p, v);
@@ -202,8 +202,7 @@ inline char* write_whole(char* p, std::uint64_t value, std::size_t width = 1)
         p = digits::put_leading_triple(p, head);
         return write_fixed<6>(p, v - head * 1000000);
     }
-    const std::size_t n = digit_count(value);
-    return write_digits(p, value, n > width ? n : width);
+    return write_digits(p, value, digit_count(value));
 }
 
 // Writes a value of a clock or a date with at least two digits.
@@ -259,7 +258,7 @@ inline char* write_iso_date(char* p, std::int32_t year, std::int32_t month, std:
     p += year < 0 ? 1 : 0;
     const std::int64_t y = year;
     const auto magnitude = static_cast<std::uint64_t>(y < 0 ? -y : y);
-    p = magnitude < 10000 ? write_fixed<4>(p, static_cast<std::uint32_t>(magnitude)) : write_whole(p, magnitude, 4);
+    p = magnitude < 10000 ? write_fixed<4>(p, static_cast<std::uint32_t>(magnitude)) : write_whole(p, magnitude);
     *p++ = '-';
     p = write_two(p, static_cast<std::uint64_t>(month));
     *p++ = '-';
