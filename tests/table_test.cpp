@@ -171,8 +171,11 @@ TEST(FieldText, IntegersAcrossDigitGroups)
     for (std::int64_t v = -1100000; v <= 1100000; ++v) {
         ASSERT_EQ(integer_text(v), std::to_string(v));
     }
-    std::int64_t power = 1;
-    for (int k = 0; k <= 18; ++k, power *= 10) {
+    for (int k = 0; k <= 18; ++k) {
+        std::int64_t power = 1;
+        for (int i = 0; i < k; ++i) {
+            power *= 10;
+        }
         for (std::int64_t v : {power - 1, power, power + 1, power + 7, 2 * power - 1}) {
             EXPECT_EQ(integer_text(v), std::to_string(v));
             EXPECT_EQ(integer_text(-v), std::to_string(-v));
