@@ -12,7 +12,7 @@
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
+    if (argc < 2 || (argc > 2 && std::strcmp(argv[2], "e") != 0 && std::strcmp(argv[2], "-") != 0)) {
         return 2;
     }
     const long n = std::atol(argv[1]);

@@ -297,12 +297,14 @@ circle_point add_angles(const circle_point& a, const circle_point& b)
     return {a.cos * b.cos - a.sin * b.sin, a.sin * b.cos + a.cos * b.sin};
 }
 
-// The points of an angle times -2 to 2, the n-th at of[n + 2], from one
-// sine and cosine of the angle.
+// The points of an angle times -2 to 2, the n-th at of[n + 2].
 struct angle_multiples {
     circle_point of[5];
 };
 
+// Given an angle (radians, any range), returns its multiples from one sine
+// and cosine of it: twice it by the sum of the angle with itself, the
+// negative ones by the sine's sign.
 angle_multiples multiples_of(double angle)
 {
     const circle_point once{std::cos(angle), std::sin(angle)};
@@ -317,6 +319,8 @@ template <std::size_t i>
 double term_sine(const angle_multiples& d, const angle_multiples& l, const angle_multiples& m, const angle_multiples& f)
 {
     constexpr latitude_term t = latitude_terms[i];
+    constexpr auto in_range = [](int n) { return n >= -2 && n <= 2; };
+    static_assert(in_range(t.d) && in_range(t.l) && in_range(t.m) && in_range(t.f), "multiples beyond -2 to 2");
     circle_point p = f.of[t.f + 2];
     if constexpr (t.d != 0) {
         p = add_angles(d.of[t.d + 2], p);
@@ -515,7 +519,7 @@ namespace {
                                                    const eclipse_constants& c)
 {
     // Beyond the outer limit and its margin the class is none: the latitude
-    // may stop short of its last terms where they cannot bring it back.
+    // skips its small terms where they cannot bring it back.
     syzygy_geometry g = sizes_with(at, c);
     const double outer_margin = phase == phase_index::new_moon ? c.solar_partial_margin : c.lunar_penumbral_margin;
     if (!least_distance_near(at, c, outer_limit(phase, g) + outer_margin, g)) {

@@ -1,6 +1,8 @@
 // Texts written at a cursor: each writer below is given where to write, with
 // room there for at least cursor_room characters, and returns the end of
-// what it wrote. The appends of field_text check the room before each
+// what it wrote; the characters it leaves past that end (some of a short
+// text's block or of a group of digits) mean nothing, and what is written
+// next covers them. The appends of field_text check the room before each
 // writer; a row writer checks it once for its whole line.
 #pragma once
 
@@ -82,17 +84,21 @@ inline void put_pair(char* p, std::uint32_t value)
     std::memcpy(p, pairs + 2 * static_cast<std::size_t>(value), 2);
 }
 
-// For each value 0 to 999, four characters: its three digits, zeros
-// before, and the count of its digits without those zeros (1 to 3); then
-// three spare characters, so that any four from an entry on can be copied.
+// The values of a group of three digits: 0 to 999.
+constexpr std::uint32_t triple_values = 1000;
+
+// For each value of a group of three digits, four characters: its three
+// digits, zeros before, and the count of its digits without those zeros
+// (1 to 3).
 struct triple_table {
-    char entries[4 * 1000 + 3];
+    char entries[4 * triple_values];
 };
 
+// Returns the table of every group's characters, worked out at compile time.
 constexpr triple_table make_triples()
 {
     triple_table t{};
-    for (int v = 0; v < 1000; ++v) {
+    for (int v = 0; v < static_cast<int>(triple_values); ++v) {
         t.entries[4 * v] = static_cast<char>('0' + v / 100);
         t.entries[4 * v + 1] = static_cast<char>('0' + v / 10 % 10);
         t.entries[4 * v + 2] = static_cast<char>('0' + v % 10);
@@ -177,9 +183,9 @@ inline char* write_fixed(char* p, std::uint32_t value)
         digits::put_triple(p, value);
         return p + 3;
     } else {
-        const std::uint32_t head = value / 1000;
+        const std::uint32_t head = value / digits::triple_values;
         p = write_fixed<n - 3>(p, head);
-        digits::put_triple(p, value - head * 1000);
+        digits::put_triple(p, value - head * digits::triple_values);
         return p + 3;
     }
 }
@@ -188,19 +194,20 @@ inline char* write_fixed(char* p, std::uint32_t value)
 // a time.
 inline char* write_whole(char* p, std::uint64_t value)
 {
-    if (value < 1000000000u) {
+    constexpr std::uint32_t two_groups = digits::triple_values * digits::triple_values;  // 10^6
+    if (value < std::uint64_t{two_groups} * digits::triple_values) {
         const auto v = static_cast<std::uint32_t>(value);
-        if (v < 1000) {
+        if (v < digits::triple_values) {
             return digits::put_leading_triple(p, v);
         }
-        if (v < 1000000) {
-            const std::uint32_t head = v / 1000;
+        if (v < two_groups) {
+            const std::uint32_t head = v / digits::triple_values;
             p = digits::put_leading_triple(p, head);
-            return write_fixed<3>(p, v - head * 1000);
+            return write_fixed<3>(p, v - head * digits::triple_values);
         }
-        const std::uint32_t head = v / 1000000;
+        const std::uint32_t head = v / two_groups;
         p = digits::put_leading_triple(p, head);
-        return write_fixed<6>(p, v - head * 1000000);
+        return write_fixed<6>(p, v - head * two_groups);
     }
     return write_digits(p, value, digit_count(value));
 }

@@ -72,6 +72,11 @@ TEST(MoonParallax, PerigeeApogeeAndSemiDiameter)
     EXPECT_NEAR(degrees(ephemeris::moon_parallax(0.0)), 1.0238, 0.002);
     EXPECT_NEAR(degrees(ephemeris::moon_parallax(std::acos(-1.0))), 0.8994, 0.002);
     EXPECT_NEAR(degrees(ephemeris::moon_semi_diameter(radians(0.9507))) * 3600.0, 932.6, 0.5);
+    // The three terms worked by hand: 0.95709 - 0.00449, and 0.95709 +
+    // 0.06219 / 2 - 0.00449 / 2.
+    const double pi = std::acos(-1.0);
+    EXPECT_NEAR(degrees(ephemeris::moon_parallax(pi / 2.0)), 0.95260, 1e-12);
+    EXPECT_NEAR(degrees(ephemeris::moon_parallax(pi / 3.0)), 0.98594, 1e-12);
 }
 
 // The Sun at perihelion, at aphelion and a quarter of the way round; its
@@ -98,6 +103,15 @@ TEST(MoonLatitude, AtTheNodeAndAtItsGreatest)
     EXPECT_NEAR(degrees(ephemeris::moon_latitude(pi, pi, pi, 0.0, 0.0)), 0.0, 1e-12);
     EXPECT_NEAR(degrees(ephemeris::moon_latitude(pi / 2.0, 0.0, pi / 2.0, 0.0, 0.0)), 4.99, 0.01);
     EXPECT_NEAR(degrees(ephemeris::moon_latitude(-pi / 2.0, pi, -pi / 2.0, 0.0, 0.0)), -4.99, 0.01);
+}
+
+// With every argument away from 0 and 180 degrees, each term counts: the
+// sum worked term by term with the sine of each whole argument.
+TEST(MoonLatitude, EveryTermAtGeneralArguments)
+{
+    EXPECT_NEAR(degrees(ephemeris::moon_latitude(0.2, 0.1, 0.2, 1.3, 2.1)), 1.065286277558, 1e-10);
+    EXPECT_NEAR(degrees(ephemeris::moon_latitude(3.3, 3.0, 3.4, -2.2, 5.9)), -0.701652259329, 1e-10);
+    EXPECT_NEAR(degrees(ephemeris::moon_latitude(-0.15, 6.2, -0.1, 4.4, -1.0)), -0.807250117905, 1e-10);
 }
 
 struct named_eclipse {
