@@ -136,12 +136,11 @@ inline std::size_t digit_count(std::uint64_t value)
     return guess + (value >= digits::powers_of_ten[guess] ? 1 : 0);
 }
 
-// Writes n digits of value (n from digit_count(value) to 20), zeros before
-// the value's own: from the last, two at a time, in 32 bits once the rest
-// fits there.
-inline char* write_digits(char* p, std::uint64_t value, std::size_t n)
+// Writes the digits of any value: from the last, two at a time, in 32 bits
+// once the rest fits there.
+inline char* write_digits(char* p, std::uint64_t value)
 {
-    char* const end = p + n;
+    char* const end = p + digit_count(value);
     char* q = end;
     while (value > UINT32_MAX) {
         q -= 2;
@@ -159,9 +158,6 @@ inline char* write_digits(char* p, std::uint64_t value, std::size_t n)
         digits::put_pair(q, rest);
     } else {
         *--q = static_cast<char>('0' + rest);
-    }
-    while (q > p) {
-        *--q = '0';
     }
     return end;
 }
@@ -209,7 +205,7 @@ inline char* write_whole(char* p, std::uint64_t value)
         p = digits::put_leading_triple(p, head);
         return write_fixed<6>(p, v - head * two_groups);
     }
-    return write_digits(p, value, digit_count(value));
+    return write_digits(p, value);
 }
 
 // Writes a value of a clock or a date with at least two digits.
