@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ephemeris/ephemeris.hpp"
+#include "numbers/lunation_numbers.hpp"
 
 #include <algorithm>
 #include <chrono>
@@ -11,16 +12,16 @@
 #include <vector>
 
 // Given the first Goldstine Lunation Number and a count of lunations, finds
-// both phases of each and dates them under "AUTO", as the programs do, and
-// with eclipses also classes the eclipse at each phase from the solver's
-// last evaluation, as lunation-table does; returns the seconds taken.
+// both phases of each and dates them under the automatic calendar, as the
+// programs do, and with eclipses also classes the eclipse at each phase from
+// the solver's last evaluation, as lunation-table does; returns the seconds
+// taken.
 inline double bare_computation(std::int32_t first_lunation, std::int64_t lunations, bool eclipses = false)
 {
-    constexpr std::int32_t dynamical_offset = 37105;
     const auto start = std::chrono::steady_clock::now();
     double checksum = 0.0;
     for (std::int64_t i = 0; i < lunations; ++i) {
-        const auto k = static_cast<std::int32_t>(first_lunation + i - dynamical_offset);
+        const auto k = static_cast<std::int32_t>(first_lunation + i - numbers::dynamical_offset);
         for (const ephemeris::phase_index phase : ephemeris::lunation_phases) {
             ephemeris::theory_values last{};
             const auto instant = eclipses ? ephemeris::find_phase(k, phase, last) : ephemeris::find_phase(k, phase);

@@ -64,6 +64,8 @@ TEST(ProgressLine, RowsShareAndTimeLeft)
         {2500000, 0.999, 30.0, "lunation-table: 2,500,000 rows, 99% done, 1 s left"},
         {100, 1.0, 5.0, "lunation-table: 100 rows, 100% done, 0 s left"},
         {100, 0.01, 45.0, "lunation-table: 100 rows, 1% done, 1 h 14 min left"},
+        {100, 0.5, 60.0, "lunation-table: 100 rows, 50% done, 1 min 00 s left"},
+        {100, 0.5, 3600.0, "lunation-table: 100 rows, 50% done, 1 h 00 min left"},
         {100, 1e-9, 45.0, "lunation-table: 100 rows, 0% done, time left unknown"},
     };
     for (const text_case& c : cases) {

@@ -27,8 +27,8 @@
 
 namespace {
 
-constexpr std::int32_t earliest_year = -50000;
-constexpr std::int32_t latest_year = 50000;
+using table::earliest_year;
+using table::latest_year;
 
 // The rows of a selection that the table shows.
 struct shown_row {
