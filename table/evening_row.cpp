@@ -27,13 +27,6 @@ constexpr int hours_decimals = 1;
 constexpr std::string_view yallop_letters[] = {"A", "B", "C", "D", "E", "F"};
 constexpr std::string_view odeh_letters[] = {"A", "B", "C", "D"};
 
-time_frame to_the_minute(const time_frame& frame)
-{
-    time_frame minutes = frame;
-    minutes.whole_minutes = true;
-    return minutes;
-}
-
 // One field's value as text, or nothing (empty, null in JSON).
 struct field_value {
     bool present = false;

@@ -101,6 +101,18 @@ std::string_view hijri_month_name(std::int32_t month)
     return hijri_month_names[month - 1];
 }
 
+static_assert(std::max_element(std::begin(hijri_month_names), std::end(hijri_month_names),
+                               [](std::string_view a, std::string_view b) { return a.size() < b.size(); })
+                  ->size() == longest_hijri_month);
+
+std::string_view calendar_name(ephemeris::calendar_kind calendar, bool capital)
+{
+    if (calendar == ephemeris::calendar_kind::julian) {
+        return capital ? "Julian" : "julian";
+    }
+    return capital ? "Gregorian" : "gregorian";
+}
+
 void append_padding(text_line& line, std::size_t n)
 {
     constexpr std::string_view blanks = "                                ";

@@ -2,6 +2,8 @@
 // line being built: in the output's buffer, or in a buffer of its own.
 #pragma once
 
+#include "ephemeris/calendar.hpp"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -166,5 +168,11 @@ std::string_view weekday_name(std::int32_t weekday);
 
 // The name of Hijri month 1 (Muharram) to 12 (Dhu al-Hijjah).
 std::string_view hijri_month_name(std::int32_t month);
+
+// The length of the longest Hijri month name: "Dhu al-Hijjah".
+constexpr std::size_t longest_hijri_month = 13;
+
+// "Julian" or "Gregorian" (capital), or "julian" or "gregorian".
+std::string_view calendar_name(ephemeris::calendar_kind calendar, bool capital);
 
 } // namespace table

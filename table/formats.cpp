@@ -2,6 +2,7 @@
 
 #include "field_text.hpp"
 #include "icalendar.hpp"
+#include "records.hpp"
 #include "time_zone.hpp"
 
 #include "ephemeris/calendar.hpp"
@@ -23,7 +24,6 @@ constexpr std::string_view text_headers[column_count] = {
 constexpr bool left_aligned[column_count] = {false, false, true,  false, false, true, false,
                                              true,  false, true, false, false, true};
 constexpr std::string_view column_gap = "  ";
-constexpr std::size_t longest_hijri_month = 13;  // "Dhu al-Hijjah"
 
 std::string_view phase_name(const phase_row& row, bool capital)
 {
@@ -31,14 +31,6 @@ std::string_view phase_name(const phase_row& row, bool capital)
         return capital ? "New" : "new";
     }
     return capital ? "Full" : "full";
-}
-
-std::string_view calendar_name(const phase_row& row, bool capital)
-{
-    if (row.time.calendar == ephemeris::calendar_kind::julian) {
-        return capital ? "Julian" : "julian";
-    }
-    return capital ? "Gregorian" : "gregorian";
 }
 
 // What text shows after a time in a zone's local mean time.
@@ -88,7 +80,7 @@ void texts_of(const phase_row& row, const time_frame& frame, row_texts& t)
     }
     const local_time& time = row.time;
     add_cell(t, column::julian_day, [&](text_line& b) { append_decimal(b, row.julian_day, 6); });
-    t.cells[index(column::calendar)] = calendar_name(row, true);
+    t.cells[index(column::calendar)] = calendar_name(row.time.calendar, true);
     add_cell(t, column::date, [&](text_line& b) { append_iso_date(b, time.year, time.month, time.day); });
     t.cells[index(column::weekday)] = weekday_name(time.weekday);
     add_cell(t, column::time,
@@ -273,8 +265,8 @@ record_texts make_record_texts(table_format format)
     }
     t.phases[0] = name_between(format, phase_field, "new", false);
     t.phases[1] = name_between(format, phase_field, "full", false);
-    t.calendars[0] = name_between(format, calendar_field, "julian", false);
-    t.calendars[1] = name_between(format, calendar_field, "gregorian", false);
+    t.calendars[0] = name_between(format, calendar_field, calendar_name(ephemeris::calendar_kind::julian, false), false);
+    t.calendars[1] = name_between(format, calendar_field, calendar_name(ephemeris::calendar_kind::gregorian, false), false);
     for (std::int32_t w = 0; w < 7; ++w) {
         t.weekdays[w] = name_between(format, weekday_field, weekday_name(w), false);
     }
@@ -564,13 +556,7 @@ void put_header(output_stream& out, const table_layout& layout)
         return;
     }
     if (layout.format == table_format::csv) {
-        put_line(out, [&](text_line& line) {
-            for (std::size_t f = 0; f < record_field_count; ++f) {
-                open_field(line, layout.format, f);
-                append_text(line, record_keys[f]);
-            }
-            append_char(line, '\n');
-        });
+        put_csv_header(out, record_keys);
         return;
     }
     if (layout.format == table_format::json) {

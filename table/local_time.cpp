@@ -26,6 +26,13 @@ time_frame babylon_frame()
     return time_frame{babylon_offset, ephemeris::calendar_option::julian, true, nullptr};
 }
 
+time_frame to_the_minute(const time_frame& frame)
+{
+    time_frame minutes = frame;
+    minutes.whole_minutes = true;
+    return minutes;
+}
+
 std::int32_t weekday_of(std::int64_t day_number)
 {
     const std::int64_t r = (day_number - monday) % days_per_week;

@@ -24,6 +24,9 @@ struct time_frame {
 // the Julian calendar throughout and times to the whole minute.
 time_frame babylon_frame();
 
+// Given a frame, returns the same frame with times to the whole minute.
+time_frame to_the_minute(const time_frame& frame);
+
 struct local_time {
     ephemeris::calendar_kind calendar;
     std::int32_t year;       // astronomical

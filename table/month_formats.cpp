@@ -19,7 +19,6 @@ constexpr std::string_view text_headers[month_column_count] = {
     "Age (h)",   "",                 "Day 1",    "Weekday", "Calendar", "Uncertain"};
 constexpr bool left_aligned[month_column_count] = {false, true, true,  true, true, true, false,
                                                    false, false, true, true, true, true};
-constexpr std::size_t longest_hijri_month = 13;  // "Dhu al-Hijjah"
 constexpr int lag_decimals = 1;
 constexpr int age_decimals = 1;
 constexpr int criterion_decimals = 3;
@@ -41,14 +40,6 @@ std::string_view criterion_header(const ephemeris::month_rule_choice& rule)
     case ephemeris::visibility_criterion::schoch: return "Schoch";
     }
     return "";
-}
-
-std::string_view calendar_word(ephemeris::calendar_kind calendar, bool capital)
-{
-    if (calendar == ephemeris::calendar_kind::julian) {
-        return capital ? "Julian" : "julian";
-    }
-    return capital ? "Gregorian" : "gregorian";
 }
 
 void append_day(text_buffer& b, const civil_day& d)
@@ -200,7 +191,7 @@ void texts_of(const month_row& row, month_texts& t)
     }
     add_cell(t, month_column::first_day, [&](text_buffer& b) { append_day(b, row.first_day); });
     t.cells[index(month_column::weekday)] = weekday_name(row.first_day.weekday);
-    t.cells[index(month_column::calendar)] = calendar_word(row.first_day.calendar, true);
+    t.cells[index(month_column::calendar)] = calendar_name(row.first_day.calendar, true);
     if (m.has_other) {
         add_cell(t, month_column::uncertain, [&](text_buffer& b) {
             append_text(b, "or ");
@@ -261,7 +252,7 @@ void put_month_record(output_stream& out, const month_layout& layout, const mont
     } else {
         add_null(r, "other_start");
     }
-    add_string(r, "calendar", calendar_word(row.first_day.calendar, false));
+    add_string(r, "calendar", calendar_name(row.first_day.calendar, false));
     add_string(r, "weekday", weekday_name(row.first_day.weekday));
     put_record_line(out, r);
 }

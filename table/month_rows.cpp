@@ -1,17 +1,6 @@
 #include "month_rows.hpp"
 
 namespace table {
-namespace {
-
-// The frame's clock to the whole minute, as sunset and moonset are shown.
-time_frame to_the_minute(const time_frame& frame)
-{
-    time_frame minutes = frame;
-    minutes.whole_minutes = true;
-    return minutes;
-}
-
-} // namespace
 
 civil_day civil_day_of(std::int64_t day_number, ephemeris::calendar_option option)
 {
