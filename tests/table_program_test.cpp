@@ -86,6 +86,16 @@ INSTANTIATE_TEST_SUITE_P(
                     table_case{"--lunation 37100..37101 --format json", "lunations-37100-37101.jsonl"},
                     table_case{"--from 1999-01-01 --to 2002-12-31 --eclipses --format csv", "eclipses-1999-2002.csv"}));
 
+// A run whose Hijri year gains a digit at its last lunation: the column is
+// as wide as that year from the first row on.
+TEST(Tables, ColumnsAreAsWideAsTheLastLunationsValues)
+{
+    const program_result result = run_table(split_arguments("--lunation 140055..140056"));
+    ASSERT_EQ(result.status, 0) << result.diagnostics;
+    EXPECT_NE(result.output.find("Dhu al-Hijjah 9999   103903"), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("Muharram 10000       103904"), std::string::npos) << result.output;
+}
+
 // The first lunation that a command line gives: its first CSV row's number.
 std::string first_lunation(std::string_view arguments)
 {
@@ -400,6 +410,9 @@ INSTANTIATE_TEST_SUITE_P(
                      "--format ics dates the years 1 to 9999 only: the selection reaches beyond them"},
         refusal_case{"--lunation 12370 --format ics",
                      "--format ics dates the years 1 to 9999 only: the selection reaches beyond them"},
+        // Its New Moon is in 9999, its Full Moon on 10000-01-12.
+        refusal_case{"--lunation 136051 --format ics",
+                     "--format ics dates the years 1 to 9999 only: the selection reaches beyond them"},
         refusal_case{"--year 2000 --babylon --calendar julian",
                      "--babylon sets the calendar (Julian): it does not go with --calendar"},
         refusal_case{"--year", "option --year needs an argument"},
@@ -638,6 +651,10 @@ TEST(Zones, LocalMeanTimeIsShownSo)
     const program_result text = run_table(split_arguments("--lunation 35757..35759 --phase full --zone Europe/Paris"));
     EXPECT_NE(text.output.find(" 00:38.8 LMT "), std::string::npos) << text.output;
     EXPECT_NE(text.output.find(" 13:25.8  "), std::string::npos) << text.output;  // 1891-03-25, after the change
+    // A zone's name narrower than a marked time: the column is as wide as the time.
+    const program_result narrow = run_table(split_arguments("--zone GB --date 1800-01-01 --count 1"));
+    EXPECT_NE(narrow.output.find("Weekday    Time (GB)  Longitude"), std::string::npos) << narrow.output;
+    EXPECT_NE(narrow.output.find("Thu      14:54.8 LMT    274.955"), std::string::npos) << narrow.output;
 }
 
 // A day whose start is typed in a zone begins at its local midnight: the

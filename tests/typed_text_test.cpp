@@ -27,6 +27,8 @@ TEST(Quoted, EscapesControlsAndCutsLongTextAtFortyBytes)
         {"01234567890123456789012345678901234567890", "'0123456789012345678901234567890123456789'..."},
         // A two-byte character across the fortieth byte is left out whole.
         {"012345678901234567890123456789012345678\xc3\xa9", "'012345678901234567890123456789012345678'..."},
+        // So is a four-byte one whose last three bytes lie beyond it.
+        {"0123456789012345678901234567890123456\xf0\x9f\x8c\x95x", "'0123456789012345678901234567890123456'..."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(table::quoted(c.typed), c.shown) << c.typed;
@@ -62,6 +64,7 @@ TEST(NearestName, SuggestsTheOnlyBeginningOrANearName)
         {"fromm", "from"}, {"f", ""},          {"xyz", ""},        {"lunatoin", "lunation"},
         {"t", "to"},       {"calendar", ""},   {"da", "date"},     {"", ""},
         {"lunatn", "lunation"},  // two edits away
+        {"tox", "to"},           // one edit in three letters, the most that is near
     };
     for (const auto& c : cases) {
         EXPECT_EQ(table::nearest_name(c.typed, names), c.suggested) << c.typed;
