@@ -1,16 +1,11 @@
 #include "lunation_numbers.hpp"
 
+#include "integer_division.hpp"
+
 namespace numbers {
 namespace {
 
 constexpr std::int64_t months_per_year = 12;
-
-// The quotient rounded towards minus infinity; divisor > 0.
-std::int64_t floor_divide(std::int64_t value, std::int64_t divisor)
-{
-    const std::int64_t q = value / divisor;
-    return value % divisor < 0 ? q - 1 : q;
-}
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "gregorian_days.hpp"
 
+#include "numbers/integer_division.hpp"
+
 namespace table {
 
 namespace {
@@ -10,16 +12,10 @@ constexpr std::int64_t days_to_1970 = 719468;
 
 } // namespace
 
-std::int64_t floor_divide(std::int64_t a, std::int64_t b)
-{
-    const std::int64_t q = a / b;
-    return (a % b != 0 && a < 0) ? q - 1 : q;
-}
-
 std::int64_t gregorian_day_number(std::int64_t year, std::int32_t month, std::int32_t day)
 {
     const std::int64_t y = month <= 2 ? year - 1 : year;
-    const std::int64_t era = floor_divide(y, 400);
+    const std::int64_t era = numbers::floor_divide(y, 400);
     const std::int64_t year_of_era = y - era * 400;
     const std::int64_t shifted_month = (month + 9) % 12;  // 0 March ... 11 February
     const std::int64_t day_of_year = (153 * shifted_month + 2) / 5 + day - 1;
@@ -30,7 +26,7 @@ std::int64_t gregorian_day_number(std::int64_t year, std::int32_t month, std::in
 gregorian_date gregorian_date_of_day(std::int64_t day_number)
 {
     const std::int64_t z = day_number + days_to_1970;
-    const std::int64_t era = floor_divide(z, days_per_era);
+    const std::int64_t era = numbers::floor_divide(z, days_per_era);
     const std::int64_t day_of_era = z - era * days_per_era;
     const std::int64_t year_of_era =
         (day_of_era - day_of_era / 1460 + day_of_era / 36524 - day_of_era / (days_per_era - 1)) / 365;

@@ -26,7 +26,4 @@ struct gregorian_date {
 // the date, by the same eras.
 gregorian_date gregorian_date_of_day(std::int64_t day_number);
 
-// Floor of a / b, for b > 0.
-std::int64_t floor_divide(std::int64_t a, std::int64_t b);
-
 } // namespace table

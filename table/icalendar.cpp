@@ -3,6 +3,8 @@
 #include "field_text.hpp"
 #include "gregorian_days.hpp"
 
+#include "numbers/integer_division.hpp"
+
 #include <cmath>
 
 namespace table {
@@ -77,7 +79,7 @@ std::string_view calendar_tail()
 
 std::string calendar_file_time_of_seconds(std::int64_t ut_seconds)
 {
-    const std::int64_t day = floor_divide(ut_seconds, whole_day);
+    const std::int64_t day = numbers::floor_divide(ut_seconds, whole_day);
     const std::int64_t second = ut_seconds - day * whole_day;
     const gregorian_date date = gregorian_date_of_day(day);
     std::string text;

@@ -2,6 +2,8 @@
 
 #include "gregorian_days.hpp"
 
+#include "numbers/integer_division.hpp"
+
 #include <cctype>
 
 namespace table {
@@ -173,7 +175,7 @@ std::int32_t rule_offset_at(const zone_rule& rule, std::int64_t ut_seconds)
     if (!rule.daylight) {
         return rule.standard_offset;
     }
-    const std::int64_t standard_day = floor_divide(ut_seconds + rule.standard_offset, seconds_per_day);
+    const std::int64_t standard_day = numbers::floor_divide(ut_seconds + rule.standard_offset, seconds_per_day);
     const std::int64_t year = gregorian_date_of_day(standard_day).year;
     const std::int64_t start = instant_of_change(rule.start, year, rule.standard_offset);
     const std::int64_t end = instant_of_change(rule.end, year, rule.daylight_offset);
