@@ -51,7 +51,8 @@ void best_time_quantities(const place& where, crescent_evening& c)
 {
     const sky_at_place s = sky_at(c.best_time, where);
     ++c.evaluations;
-    c.arcl = degrees(arc_between(s.sun, s.moon));
+    const double arc = arc_between(s.sun, s.moon);
+    c.arcl = degrees(arc);
     c.arcv = degrees(s.moon.altitude - s.sun.altitude);
     c.daz = azimuth_difference(s.sun.azimuth, s.moon.azimuth);
 
@@ -64,7 +65,7 @@ void best_time_quantities(const place& where, crescent_evening& c)
     const horizontal sun_here = equatorial_to_horizontal(s.local_sidereal_time - sun.direction.right_ascension,
                                                          sun.direction.declination, latitude);
     const double sd = degrees(semi_diameter(moon.distance, moon_radius)) * arcminutes_per_degree;
-    c.width = crescent_width(sd, arc_between(s.sun, s.moon));
+    c.width = crescent_width(sd, arc);
     c.q = yallop_q(c.arcv, c.width);
     c.yallop = yallop_zone_of(c.q);
 

@@ -1,5 +1,7 @@
 #include "eclipse.hpp"
 
+#include "moon_position.hpp"
+
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -37,7 +39,6 @@ constexpr latitude_term latitude_terms[] = {
 constexpr double moon_parallax_mean_degrees = 0.95709;
 constexpr double moon_parallax_anomaly_degrees = 0.06219;
 constexpr double moon_parallax_twice_anomaly_degrees = 0.00449;
-constexpr double moon_radius_earth_radii = 0.2725;
 
 constexpr double sun_parallax_arcseconds = 8.794;         // at 1 au
 constexpr double sun_semi_diameter_arcseconds = 959.63;   // at 1 au
@@ -457,7 +458,7 @@ double moon_parallax(double anomaly)
 
 double moon_semi_diameter(double parallax)
 {
-    return std::asin(moon_radius_earth_radii * std::sin(parallax));
+    return std::asin(moon_radius * std::sin(parallax));
 }
 
 double sun_distance(double e, double true_anomaly)

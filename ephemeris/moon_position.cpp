@@ -43,7 +43,7 @@ constexpr series_term distance_terms[] = {
 constexpr double millionths = 1e-6;
 constexpr double mean_distance_km = 385000.56;
 constexpr double metres_per_km = 1000.0;
-constexpr double earth_radius_km = 6378.14;
+constexpr double earth_radius_km = equatorial_radius_metres / metres_per_km;  // 6378.14
 constexpr double km_per_au = 149597870.0;
 constexpr double years_from_1900_to_2000 = 100.0;
 

@@ -1,5 +1,7 @@
 #include "rise_set.hpp"
 
+#include "moon_position.hpp"
+#include "sky.hpp"
 #include "theory.hpp"
 
 #include <cmath>
@@ -9,13 +11,12 @@ namespace {
 
 constexpr double arcminutes_per_degree = 60.0;
 constexpr double sun_standard_arcminutes = -50.0;
-constexpr double moon_parallax_share = 0.7275;     // 1 - the Moon's radius in Earth radii
+constexpr double moon_parallax_share = 1.0 - moon_radius;  // 0.7275
 constexpr double refraction_arcminutes = 34.0;
 constexpr double dip_arcminutes_per_root_metre = 1.76;
 
 // Mean rates of the hour angle, degrees a day: the Earth's turn against the
-// stars less each body's mean motion in right ascension.
-constexpr double sidereal_rate = 360.98564736629;
+// stars (sidereal_per_day) less each body's mean motion in right ascension.
 constexpr double sun_mean_motion = 0.98564736;
 constexpr double moon_mean_motion = 13.17639648;
 // The secant's rate is used only within these shares of the mean rate.
@@ -26,7 +27,6 @@ constexpr double setting_tolerance = 1e-5;         // days
 // The Astronomical Almanac's low-precision Sun, degrees and days from
 // Julian Day 2451545.0: mean longitude, mean anomaly, the equation of
 // centre's two terms, the obliquity.
-constexpr double j2000_julian_day = 2451545.0;
 constexpr double almanac_longitude = 280.460;
 constexpr double almanac_longitude_rate = 0.9856474;
 constexpr double almanac_anomaly = 357.528;
@@ -109,7 +109,7 @@ setting find_setting(body which, double guess, const place& where, const sky_at_
     const double latitude = radians(where.latitude_degrees);
     const double dip = horizon_dip(where.elevation_metres);
     const double mean_rate =
-        radians(sidereal_rate - (which == body::sun ? sun_mean_motion : moon_mean_motion));
+        radians(sidereal_per_day - (which == body::sun ? sun_mean_motion : moon_mean_motion));
     setting result{};
     double t = start != nullptr ? start->julian_day : guess;
     double previous_t = 0.0;

@@ -7,14 +7,12 @@
 namespace ephemeris {
 namespace {
 
-constexpr double j2000_julian_day = 2451545.0;
 constexpr double days_per_julian_century = 36525.0;
 constexpr double full_circle_degrees = 360.0;
 constexpr double arcseconds_per_degree = 3600.0;
 
 // Mean sidereal time at Greenwich, degrees (IAU 1982).
 constexpr double sidereal_at_j2000 = 280.46061837;
-constexpr double sidereal_per_day = 360.98564736629;
 constexpr double sidereal_t2 = 0.000387933;
 constexpr double sidereal_t3_divisor = 38710000.0;
 
@@ -25,9 +23,8 @@ constexpr double obliquity_t2 = -0.00059;
 constexpr double obliquity_t3 = 0.001813;
 
 // The reference ellipsoid: the polar over the equatorial radius (1 - f,
-// f = 1/298.257) and the equatorial radius in metres.
+// f = 1/298.257).
 constexpr double polar_over_equatorial = 0.99664719;
-constexpr double equatorial_radius_metres = 6378140.0;
 
 double degrees_per_radian()
 {

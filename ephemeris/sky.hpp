@@ -21,6 +21,15 @@ namespace ephemeris {
 constexpr std::int32_t sky_first_year = -8000;
 constexpr std::int32_t sky_last_year = 12000;
 
+// The epoch J2000.0: Julian Day 2451545.0 (TT; the routines below take UT there).
+constexpr double j2000_julian_day = 2451545.0;
+
+// The rate of mean sidereal time, degrees a day of UT (IAU 1982).
+constexpr double sidereal_per_day = 360.98564736629;
+
+// The reference ellipsoid's equatorial radius, metres.
+constexpr double equatorial_radius_metres = 6378140.0;
+
 // A place on the Earth: geodetic latitude in [-90, 90] degrees (north
 // positive), longitude in [-180, 180] degrees (east positive) and height
 // above sea level in metres (0 or more).
