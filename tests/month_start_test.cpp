@@ -124,7 +124,9 @@ TEST(UmmAlQura, Eras)
     const std::int32_t first = ephemeris::umm_al_qura_first_lunation;
     EXPECT_EQ(ephemeris::first_month(rule, first - 1).status, month_status::before_era);
     EXPECT_EQ(ephemeris::first_month(rule, INT32_MIN).status, month_status::before_era);
-    for (std::int32_t k : {first, first + 100, ephemeris::umm_al_qura_moonset_era - 1}) {
+    // Besides the era's ends, two New Moons within a quarter of an hour of
+    // midnight UT, one before (k = -111) and one after (k = -332).
+    for (std::int32_t k : {first, first + 100, ephemeris::umm_al_qura_moonset_era - 1, -111, -332}) {
         const auto m = ephemeris::first_month(rule, k);
         ASSERT_EQ(m.status, month_status::found) << k;
         const double ut = m.new_moon + 0.5;
