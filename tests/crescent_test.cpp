@@ -208,6 +208,20 @@ TEST(Crescent, BeforeTheNewMoonTooYoungAndSeen)
     EXPECT_NEAR(young.best_time - young.settings.sunset.julian_day,
                 (young.settings.moonset.julian_day - young.settings.sunset.julian_day) * 4.0 / 9.0, 1e-9);
 
+    // An evening before the New Moon on which the Moon still sets after the
+    // Sun (2023-07-17, the New Moon of k = 291 some two hours later): no
+    // crescent all the same.
+    const auto earlier = ephemeris::find_phase(291, ephemeris::phase_index::new_moon);
+    ASSERT_TRUE(earlier.found);
+    const auto setting_later =
+        ephemeris::crescent_at(ephemeris::mecca, gregorian_day_number(2023, 7, 17), earlier.julian_day);
+    EXPECT_LT(setting_later.age_hours, 0.0);
+    EXPECT_GT(setting_later.lag_minutes, 0.0);
+    EXPECT_FALSE(setting_later.possible);
+    EXPECT_EQ(setting_later.yallop, ephemeris::yallop_zone::f);
+    EXPECT_EQ(setting_later.odeh, ephemeris::odeh_zone::d);
+    EXPECT_EQ(setting_later.q, 0.0);
+
     const auto seen = ephemeris::crescent_at(ephemeris::mecca, tenth + 1, new_moon.julian_day);
     EXPECT_EQ(seen.yallop, ephemeris::yallop_zone::a);
     EXPECT_EQ(seen.odeh, ephemeris::odeh_zone::a);
