@@ -15,9 +15,9 @@
 #include "table/output/lunisolar_formats.hpp"
 #include "table/output/term_formats.hpp"
 
-#include "table/rows/hebrew_rows.hpp"
-#include "table/rows/selection.hpp"
-#include "table/rows/term_rows.hpp"
+#include "rows/hebrew_rows.hpp"
+#include "rows/selection.hpp"
+#include "rows/term_rows.hpp"
 
 #include <chrono>
 #include <csignal>
@@ -137,7 +137,7 @@ struct progress_line {
 // of the lunations walked, or of the rows allowed, the greater.
 double share_done(const table::table_request& request, std::int32_t goldstine, std::uint64_t rows)
 {
-    const table::lunation_run& run = request.chosen.lunations;
+    const rows::lunation_run& run = request.chosen.lunations;
     // Lunations wrap in 32 bits: the distance from the first is taken so.
     const std::uint32_t walked = static_cast<std::uint32_t>(goldstine) - static_cast<std::uint32_t>(run.first);
     const double lunations = (static_cast<double>(walked) + 1.0) / static_cast<double>(run.count);
@@ -160,7 +160,7 @@ int write_table(const table::table_request& request, const table::calendar_file_
     put_header(*out, layout);
     // Once a write has failed, nothing more is computed; nor once the
     // limit of rows written is reached.
-    table::for_each_row(request.chosen, request.frame, [&](const table::phase_row& row) {
+    rows::for_each_row(request.chosen, request.frame, [&](const rows::phase_row& row) {
         if (put_row(*out, layout, row)) {
             progress.update([&] { return share_done(request, row.names.goldstine, progress.rows); });
         }
@@ -176,13 +176,13 @@ int write_table(const table::table_request& request, const table::calendar_file_
 // returns the exit status.
 int write_months(const table::table_request& request, const table::calendar_file_stamp& stamp)
 {
-    const table::month_selection months{request.rule, request.chosen};
+    const rows::month_selection months{request.rule, request.chosen};
     const table::month_layout layout = table::make_month_layout(request.format, request.frame, months, request.clock_chosen, stamp);
     auto out = std::make_unique<table::output_stream>();
     out->descriptor = 1;
     put_month_header(*out, layout);
     std::uint64_t rows = 0;
-    table::for_each_month(months, request.frame, [&](const table::month_row& row) {
+    rows::for_each_month(months, request.frame, [&](const rows::month_row& row) {
         rows += put_month_row(*out, layout, row) ? 1 : 0;
         return out->error == 0 && rows < request.limit;
     });
@@ -196,7 +196,7 @@ int write_evening(const table::table_request& request)
     auto out = std::make_unique<table::output_stream>();
     out->descriptor = 1;
     put_evening(*out, request.format, request.frame,
-                table::make_evening_row(request.where, request.evening, request.frame, request.clock));
+                rows::make_evening_row(request.where, request.evening, request.frame, request.clock));
     return status_of_writing(flush(*out));
 }
 
@@ -209,7 +209,7 @@ int write_terms(const table::table_request& request, const table::calendar_file_
     out->descriptor = 1;
     put_term_header(*out, layout);
     std::uint64_t rows = 0;
-    table::for_each_term(*request.chosen.span, request.frame, [&](const table::term_row& row) {
+    rows::for_each_term(*request.chosen.span, request.frame, [&](const rows::term_row& row) {
         if (put_term_row(*out, layout, row)) {
             ++rows;
         }
@@ -228,7 +228,7 @@ int write_lunisolar(const table::table_request& request)
     out->descriptor = 1;
     put_lunisolar_header(*out, layout);
     std::uint64_t rows = 0;
-    table::for_each_lunisolar_month(request.lunisolar, *request.chosen.span, [&](const table::lunisolar_row& row) {
+    rows::for_each_lunisolar_month(request.lunisolar, *request.chosen.span, [&](const rows::lunisolar_row& row) {
         put_lunisolar_row(*out, layout, row);
         return out->error == 0 && ++rows < request.limit;
     });
@@ -243,7 +243,7 @@ int write_hebrew(const table::table_request& request)
     out->descriptor = 1;
     put_hebrew_header(*out, request.format);
     std::uint64_t rows = 0;
-    table::for_each_hebrew_month(*request.chosen.span, request.frame.option, [&](const table::hebrew_row& row) {
+    rows::for_each_hebrew_month(*request.chosen.span, request.frame.option, [&](const rows::hebrew_row& row) {
         put_hebrew_row(*out, request.format, row);
         ++rows;
         return out->error == 0 && rows < request.limit;

@@ -7,7 +7,7 @@
 #include "table/output/formats.hpp"
 #include "table/output/month_formats.hpp"
 #include "table/output/output.hpp"
-#include "table/rows/selection.hpp"
+#include "rows/selection.hpp"
 
 #include <gtest/gtest.h>
 
@@ -67,17 +67,17 @@ std::size_t lines_beginning(const std::string& text, std::string_view line)
 TEST(CalendarFileEvents, WrittenWithoutAllocating)
 {
     const civil_time::time_frame frame{};
-    const table::selection chosen = table::run_selection({37000, 1000}, table::phase_choice::both);
+    const rows::selection chosen = rows::run_selection({37000, 1000}, rows::phase_choice::both);
     const table::calendar_file_stamp stamp{"0.0", std::chrono::sys_seconds{std::chrono::seconds{1778328000}}};
     table::table_layout layout = table::make_table_layout(table::table_format::ics, frame, chosen, stamp);
-    std::vector<table::phase_row> rows;
-    table::for_each_row(chosen, frame, [&](const table::phase_row& row) {
+    std::vector<rows::phase_row> rows;
+    rows::for_each_row(chosen, frame, [&](const rows::phase_row& row) {
         rows.push_back(row);
         return true;
     });
     ASSERT_EQ(rows.size(), 2000u);
     const writing w = write_counting_allocations(
-        rows, [&](table::output_stream& out, const table::phase_row& row) { table::put_row(out, layout, row); });
+        rows, [&](table::output_stream& out, const rows::phase_row& row) { table::put_row(out, layout, row); });
     EXPECT_EQ(w.allocations, 0u);
     // Every event was written, whole.
     EXPECT_EQ(lines_beginning(w.text, "BEGIN:VEVENT\r\n"), rows.size());
@@ -90,18 +90,18 @@ TEST(CalendarFileEvents, WrittenWithoutAllocating)
 TEST(CalendarFileEvents, MonthsWrittenWithoutAllocating)
 {
     const civil_time::time_frame frame{};
-    const table::month_selection months{calendars::umm_al_qura_rule(),
-                                        table::run_selection({37165, 300}, table::phase_choice::both)};
+    const rows::month_selection months{calendars::umm_al_qura_rule(),
+                                        rows::run_selection({37165, 300}, rows::phase_choice::both)};
     const table::calendar_file_stamp stamp{"0.0", std::chrono::sys_seconds{std::chrono::seconds{1778328000}}};
     const table::month_layout layout = table::make_month_layout(table::table_format::ics, frame, months, false, stamp);
-    std::vector<table::month_row> rows;
-    table::for_each_month(months, frame, [&](const table::month_row& row) {
+    std::vector<rows::month_row> rows;
+    rows::for_each_month(months, frame, [&](const rows::month_row& row) {
         rows.push_back(row);
         return true;
     });
     ASSERT_EQ(rows.size(), 300u);
     const writing w = write_counting_allocations(
-        rows, [&](table::output_stream& out, const table::month_row& row) { table::put_month_row(out, layout, row); });
+        rows, [&](table::output_stream& out, const rows::month_row& row) { table::put_month_row(out, layout, row); });
     EXPECT_EQ(w.allocations, 0u);
     EXPECT_EQ(lines_beginning(w.text, "DTSTART;VALUE=DATE:"), rows.size());
 }

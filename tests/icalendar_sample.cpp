@@ -2,8 +2,8 @@
 // output, and the UID and DTSTART each event must have to the file named by
 // the first argument, one "UID DTSTART" a line, for a parser to check.
 #include "table/output/icalendar.hpp"
-#include "table/rows/phase_row.hpp"
-#include "table/rows/selection.hpp"
+#include "rows/phase_row.hpp"
+#include "rows/selection.hpp"
 
 #include "ephemeris/calendar.hpp"
 
@@ -25,9 +25,9 @@ int main(int argc, char** argv)
     const table::calendar_event_texts texts = table::make_calendar_event_texts(stamp);
     std::string text = table::calendar_head("0.0");
     std::string expected;
-    for (std::int32_t goldstine = table::lunation_at(start) - 1; goldstine <= table::lunation_at(end); ++goldstine) {
+    for (std::int32_t goldstine = rows::lunation_at(start) - 1; goldstine <= rows::lunation_at(end); ++goldstine) {
         for (ephemeris::phase_index phase : {ephemeris::phase_index::new_moon, ephemeris::phase_index::full_moon}) {
-            const table::phase_row row = table::make_phase_row(goldstine, phase, civil_time::time_frame{});
+            const rows::phase_row row = rows::make_phase_row(goldstine, phase, civil_time::time_frame{});
             if (row.found && row.julian_day >= start && row.julian_day < end) {
                 char event[table::calendar_event_room];
                 text.append(event, table::write_calendar_event(event, texts, row));

@@ -2,8 +2,8 @@
 #include "table/output/formats.hpp"
 #include "table/output/icalendar.hpp"
 #include "table/output/output.hpp"
-#include "table/rows/phase_row.hpp"
-#include "table/rows/selection.hpp"
+#include "rows/phase_row.hpp"
+#include "rows/selection.hpp"
 
 
 #include <gtest/gtest.h>
@@ -22,7 +22,7 @@ std::string file_time(double julian_day)
     return std::string(text, table::write_calendar_file_time(text, table::nearest_second(julian_day)));
 }
 
-std::string event_of(const table::phase_row& row)
+std::string event_of(const rows::phase_row& row)
 {
     char text[table::calendar_event_room];
     return std::string(text, table::write_calendar_event(text, table::make_calendar_event_texts(stamp), row));
@@ -83,8 +83,8 @@ TEST(CalendarFileLines, FoldedAtSeventyFiveOctets)
 TEST(CalendarFileEvents, OneEventWhole)
 {
     const std::int32_t goldstine = 37446;
-    const table::phase_row row =
-        table::make_phase_row(goldstine, ephemeris::phase_index::new_moon, civil_time::time_frame{});
+    const rows::phase_row row =
+        rows::make_phase_row(goldstine, ephemeris::phase_index::new_moon, civil_time::time_frame{});
     ASSERT_EQ(row.eclipse, ephemeris::eclipse_class::total);
     EXPECT_EQ(event_of(row),
               "BEGIN:VEVENT\r\n"
@@ -105,11 +105,11 @@ TEST(CalendarFileEvents, OneEventWhole)
 TEST(CalendarFileEvents, TellWhichRowsAreWritten)
 {
     const civil_time::time_frame frame{};
-    const table::phase_row settled = table::make_phase_row(37446, ephemeris::phase_index::new_moon, frame);
-    const table::phase_row unsettled = table::make_phase_row(-2147483647, ephemeris::phase_index::full_moon, frame);
+    const rows::phase_row settled = rows::make_phase_row(37446, ephemeris::phase_index::new_moon, frame);
+    const rows::phase_row unsettled = rows::make_phase_row(-2147483647, ephemeris::phase_index::full_moon, frame);
     ASSERT_TRUE(settled.found);
     ASSERT_FALSE(unsettled.found);
-    const table::selection chosen = table::run_selection({37446, 1}, table::phase_choice::both);
+    const rows::selection chosen = rows::run_selection({37446, 1}, rows::phase_choice::both);
     for (const table::table_format format :
          {table::table_format::ics, table::table_format::text, table::table_format::csv, table::table_format::json}) {
         table::table_layout layout = table::make_table_layout(format, frame, chosen, {"1.0", stamp});

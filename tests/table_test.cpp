@@ -4,8 +4,8 @@
 #include "table/output/field_text.hpp"
 #include "civil_time/local_time.hpp"
 #include "dialogue/phase_lines.hpp"
-#include "table/rows/phase_row.hpp"
-#include "table/rows/selection.hpp"
+#include "rows/phase_row.hpp"
+#include "rows/selection.hpp"
 
 #include "ephemeris/ephemeris.hpp"
 
@@ -209,15 +209,15 @@ TEST(LunationAt, EdgesOfANewMoon)
     const double new_moon = ephemeris::find_phase(0, ephemeris::phase_index::new_moon).julian_day;
     const double next = ephemeris::find_phase(1, ephemeris::phase_index::new_moon).julian_day;
     const double infinity = std::numeric_limits<double>::infinity();
-    EXPECT_EQ(lunation_at(new_moon), 37105);
-    EXPECT_EQ(lunation_at(std::nextafter(new_moon, -infinity)), 37104);
-    EXPECT_EQ(lunation_at(std::nextafter(next, -infinity)), 37105);
-    EXPECT_EQ(lunation_at(next), 37106);
+    EXPECT_EQ(rows::lunation_at(new_moon), 37105);
+    EXPECT_EQ(rows::lunation_at(std::nextafter(new_moon, -infinity)), 37104);
+    EXPECT_EQ(rows::lunation_at(std::nextafter(next, -infinity)), 37105);
+    EXPECT_EQ(rows::lunation_at(next), 37106);
     // The ends of the accepted years, -50000 and 50000.
     const double first = ephemeris::calendar_to_jd(-50000, 1, 1.0, ephemeris::calendar_option::automatic).value();
     const double last = ephemeris::calendar_to_jd(50001, 1, 1.0, ephemeris::calendar_option::automatic).value();
     for (double jd : {first, last}) {
-        const std::int32_t k = dynamical_of_goldstine(lunation_at(jd));
+        const std::int32_t k = dynamical_of_goldstine(rows::lunation_at(jd));
         EXPECT_LE(ephemeris::find_phase(k, ephemeris::phase_index::new_moon).julian_day, jd);
         EXPECT_GT(ephemeris::find_phase(k + 1, ephemeris::phase_index::new_moon).julian_day, jd);
     }
@@ -277,11 +277,11 @@ TEST(CivilDate, OrdersAsTheDays)
 // Rows whose minutes carry: the values that the dialogue shows as 60.0.
 TEST(MakePhaseRow, CarriesAMinuteOfSixtyIntoTheClock)
 {
-    const phase_row hour = make_phase_row(36925, ephemeris::phase_index::new_moon, universal_time);  // dialogue: 18 Jun 1985 11h 60.0m
+    const rows::phase_row hour = rows::make_phase_row(36925, ephemeris::phase_index::new_moon, universal_time);  // dialogue: 18 Jun 1985 11h 60.0m
     EXPECT_EQ(date_and_time(hour.time), "1985-06-18 12:00.0 Tue G");
-    const phase_row day = make_phase_row(2917, ephemeris::phase_index::new_moon, universal_time);  // dialogue: 13 Nov -765 23h 60.0m
+    const rows::phase_row day = rows::make_phase_row(2917, ephemeris::phase_index::new_moon, universal_time);  // dialogue: 13 Nov -765 23h 60.0m
     EXPECT_EQ(date_and_time(day.time), "-0765-11-14 00:00.0 Tue J");
-    const phase_row unsettled = make_phase_row(largest, ephemeris::phase_index::full_moon, universal_time);
+    const rows::phase_row unsettled = rows::make_phase_row(largest, ephemeris::phase_index::full_moon, universal_time);
     EXPECT_FALSE(unsettled.found);
     EXPECT_EQ(unsettled.names.goldstine, largest);
     EXPECT_EQ(unsettled.phase, ephemeris::phase_index::full_moon);
@@ -314,7 +314,7 @@ TEST(MakePhaseRow, AgreesWithTheDialoguesPhaseLines)
     int failures = 0;
     for (std::int32_t g = -2000; g < 68000 && failures < 10; g += 7) {
         for (const ephemeris::phase_index phase : ephemeris::lunation_phases) {
-            const phase_row row = make_phase_row(g, phase, universal_time);
+            const rows::phase_row row = rows::make_phase_row(g, phase, universal_time);
             const auto instant = ephemeris::find_phase(dynamical_of_goldstine(g), phase);
             const auto date = ephemeris::jd_to_calendar(instant.julian_day, ephemeris::calendar_option::automatic);
             const phase_line line = build_phase_line(phase, date.year, date.month, date.day, instant.longitude);

@@ -2,7 +2,7 @@
 
 #include "table/command_line/typed_text.hpp"
 
-#include "table/rows/selection.hpp"
+#include "rows/selection.hpp"
 
 #include "civil_time/gregorian_days.hpp"
 #include "civil_time/time_zone.hpp"
@@ -47,7 +47,7 @@ std::optional<double> julian_day_of_clock(const clock_reading& reading)
     const double julian_day =
         civil_time::unix_epoch_julian_day + static_cast<double>(microseconds) / microseconds_per_day;
     const std::int64_t year = ephemeris::jd_to_calendar(julian_day, ephemeris::calendar_option::gregorian).year;
-    if (year < earliest_year || year > latest_year) {
+    if (year < rows::earliest_year || year > rows::latest_year) {
         return std::nullopt;
     }
     return julian_day;
@@ -60,8 +60,8 @@ std::optional<double> julian_day_now()
 
 std::string clock_beyond_years_text(std::string_view word)
 {
-    return "the system clock reads a time outside the years " + std::to_string(earliest_year) + " to " +
-           std::to_string(latest_year) + ": '" + std::string(word) + "' cannot be dated";
+    return "the system clock reads a time outside the years " + std::to_string(rows::earliest_year) + " to " +
+           std::to_string(rows::latest_year) + ": '" + std::string(word) + "' cannot be dated";
 }
 
 typed_date date_in_frame(double julian_day, const civil_time::time_frame& frame)

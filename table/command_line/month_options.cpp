@@ -53,7 +53,7 @@ accepted_lunations accepted_range()
     constexpr auto option = ephemeris::calendar_option::automatic;
     const double start = ephemeris::calendar_to_jd(ephemeris::sky_first_year, 1, 1.0, option).value_or(0.0);
     const double end = ephemeris::calendar_to_jd(ephemeris::sky_last_year + 1, 1, 1.0, option).value_or(0.0);
-    return accepted_lunations{numbers::step_lunation(lunation_at(start), 1), lunation_at(end)};
+    return accepted_lunations{numbers::step_lunation(rows::lunation_at(start), 1), rows::lunation_at(end)};
 }
 
 // The month that the Umm al-Qura rule is first known for.
@@ -119,7 +119,7 @@ bool read_place(std::string_view text, ephemeris::place& where, std::string& err
     return true;
 }
 
-bool read_hijri_run(std::string_view text, lunation_run& run, bool& single, std::string& error)
+bool read_hijri_run(std::string_view text, rows::lunation_run& run, bool& single, std::string& error)
 {
     const std::size_t dash = text.rfind('-');
     single = dash != std::string_view::npos && dash > 0 && text.size() - dash == 3;
@@ -229,7 +229,7 @@ civil_time::time_frame month_frame(const calendars::month_rule_choice& rule, con
     return frame;
 }
 
-bool check_month_run(const calendars::month_rule_choice& rule, const lunation_run& run, std::string& error)
+bool check_month_run(const calendars::month_rule_choice& rule, const rows::lunation_run& run, std::string& error)
 {
     const accepted_lunations accepted = accepted_range();
     const std::int64_t last = std::int64_t{run.first} + static_cast<std::int64_t>(run.count) - 1;
@@ -249,7 +249,7 @@ bool check_month_run(const calendars::month_rule_choice& rule, const lunation_ru
     return true;
 }
 
-bool check_month_span(const calendars::month_rule_choice& rule, const day_span& span, const civil_time::time_frame& frame,
+bool check_month_span(const calendars::month_rule_choice& rule, const rows::day_span& span, const civil_time::time_frame& frame,
                       std::string& error)
 {
     if (rule.rule != calendars::month_rule::umm_al_qura) {
@@ -265,7 +265,7 @@ bool check_month_span(const calendars::month_rule_choice& rule, const day_span& 
     return true;
 }
 
-bool trim_to_era(const calendars::month_rule_choice& rule, lunation_run& run)
+bool trim_to_era(const calendars::month_rule_choice& rule, rows::lunation_run& run)
 {
     const std::int32_t first = numbers::goldstine_of_dynamical(calendars::umm_al_qura_first_lunation);
     if (rule.rule != calendars::month_rule::umm_al_qura || run.first >= first) {
@@ -277,7 +277,7 @@ bool trim_to_era(const calendars::month_rule_choice& rule, lunation_run& run)
     return true;
 }
 
-bool begins_before_era(const calendars::month_rule_choice& rule, const day_span& span, const civil_time::time_frame& frame)
+bool begins_before_era(const calendars::month_rule_choice& rule, const rows::day_span& span, const civil_time::time_frame& frame)
 {
     if (rule.rule != calendars::month_rule::umm_al_qura) {
         return false;

@@ -5,7 +5,7 @@
 
 #include "table/command_line/command_line.hpp"
 
-#include "table/rows/selection.hpp"
+#include "rows/selection.hpp"
 
 #include "calendars/chinese.hpp"
 #include "calendars/month_start.hpp"
@@ -35,7 +35,7 @@ bool read_place(std::string_view text, ephemeris::place& where, std::string& err
 // Goldstine's 20067 more): 12 of them for a year, 1 for a month, single
 // telling which. False with an error when it is malformed or its lunations
 // do not fit in 32 bits.
-bool read_hijri_run(std::string_view text, lunation_run& run, bool& single, std::string& error);
+bool read_hijri_run(std::string_view text, rows::lunation_run& run, bool& single, std::string& error);
 
 // The lunisolar calendar that a --month-start name chooses: "chinese",
 // "korean" or "vietnamese"; none for any other name.
@@ -65,13 +65,13 @@ civil_time::time_frame month_frame(const calendars::month_rule_choice& rule, con
 // (ephemeris::sky_first_year to sky_last_year), and for Umm al-Qura some
 // month from the rule's era on (1 Muharram 1392 AH); false with an error
 // otherwise.
-bool check_month_run(const calendars::month_rule_choice& rule, const lunation_run& run, std::string& error);
+bool check_month_run(const calendars::month_rule_choice& rule, const rows::lunation_run& run, std::string& error);
 
 // Given a rule, a span of days and a frame, checks that the rule is known
 // on some day of it: for Umm al-Qura its last day is 1 Muharram 1392 AH (16
 // February 1972) or later; false with an error otherwise. A span that
 // reaches into the rule's era holds the era's months.
-bool check_month_span(const calendars::month_rule_choice& rule, const day_span& span, const civil_time::time_frame& frame,
+bool check_month_span(const calendars::month_rule_choice& rule, const rows::day_span& span, const civil_time::time_frame& frame,
                       std::string& error);
 
 // Given a rule and a run of lunations (Goldstine numbers), drops from it
@@ -79,12 +79,12 @@ bool check_month_span(const calendars::month_rule_choice& rule, const day_span& 
 // Muharram 1392 AH), whose months have no known first day, and tells
 // whether it dropped any; a run wholly before the era is left empty (count
 // 0).
-bool trim_to_era(const calendars::month_rule_choice& rule, lunation_run& run);
+bool trim_to_era(const calendars::month_rule_choice& rule, rows::lunation_run& run);
 
 // Given a rule, a span of days and a frame, tells whether the span begins
 // before the rule's era: for Umm al-Qura, before the day 1 of 1 Muharram
 // 1392 AH (16 February 1972) in the frame's calendar.
-bool begins_before_era(const calendars::month_rule_choice& rule, const day_span& span,
+bool begins_before_era(const calendars::month_rule_choice& rule, const rows::day_span& span,
                        const civil_time::time_frame& frame);
 
 // What the table says on standard error when a selection begins before the

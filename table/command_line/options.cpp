@@ -8,10 +8,10 @@
 
 #include "table/output/icalendar.hpp"
 
-#include "table/rows/eclipse_kinds.hpp"
-#include "table/rows/hebrew_rows.hpp"
-#include "table/rows/lunisolar_rows.hpp"
-#include "table/rows/term_rows.hpp"
+#include "rows/eclipse_kinds.hpp"
+#include "rows/hebrew_rows.hpp"
+#include "rows/lunisolar_rows.hpp"
+#include "rows/term_rows.hpp"
 
 #include "ephemeris/calendar.hpp"
 #include "ephemeris/sky.hpp"
@@ -204,12 +204,12 @@ struct accepted_years {
     std::string_view purpose;
 };
 
-constexpr accepted_years phase_years{earliest_year, latest_year, ""};
+constexpr accepted_years phase_years{rows::earliest_year, rows::latest_year, ""};
 // Month starts and evenings hold only where the sky's formulas do.
 constexpr accepted_years month_years{ephemeris::sky_first_year, ephemeris::sky_last_year, " for month starts"};
 constexpr accepted_years evening_years{ephemeris::sky_first_year, ephemeris::sky_last_year, " for --evening"};
 // The solar terms hold where the theory's Sun is measured good to half an hour.
-constexpr accepted_years term_years{first_term_year, last_term_year, " for --solar-terms"};
+constexpr accepted_years term_years{rows::first_term_year, rows::last_term_year, " for --solar-terms"};
 
 // Given a typed year and the accepted ones, tells whether it is one of them;
 // when not, error says so.
@@ -292,7 +292,7 @@ bool make_frame(const typed_options& typed, civil_time::time_frame& frame, std::
 }
 
 // Checks --format and --phase.
-bool choose_format_and_phases(const typed_options& typed, table_format& format, phase_choice& phases,
+bool choose_format_and_phases(const typed_options& typed, table_format& format, rows::phase_choice& phases,
                               std::string& error)
 {
     std::size_t n = 0;
@@ -305,12 +305,12 @@ bool choose_format_and_phases(const typed_options& typed, table_format& format, 
                                             table_format::ics};
         format = formats[n];
     }
-    phases = phase_choice::both;
+    phases = rows::phase_choice::both;
     if (typed.has(id::phase)) {
         if (!choose_word(typed.value(id::phase), "phase", "new, full or both", {"new", "full", "both"}, n, error)) {
             return false;
         }
-        constexpr phase_choice choices[] = {phase_choice::new_moon, phase_choice::full_moon, phase_choice::both};
+        constexpr rows::phase_choice choices[] = {rows::phase_choice::new_moon, rows::phase_choice::full_moon, rows::phase_choice::both};
         phases = choices[n];
     }
     return true;
@@ -372,7 +372,7 @@ bool read_date_option(const char* text, std::string_view name, bool time_allowed
 }
 
 // Reads --lunation G or G1..G2 into a run of lunations.
-bool read_lunation_run(std::string_view text, lunation_run& run, bool& single, std::string& error)
+bool read_lunation_run(std::string_view text, rows::lunation_run& run, bool& single, std::string& error)
 {
     const std::size_t dots = text.find("..");
     single = dots == std::string_view::npos;
@@ -417,7 +417,7 @@ double start_of_year(std::int32_t year, const civil_time::time_frame& frame)
 }
 
 // The span of --year: from 1 January to 31 December in the frame.
-bool read_year_span(const char* text, const civil_time::time_frame& frame, const accepted_years& years, day_span& span,
+bool read_year_span(const char* text, const civil_time::time_frame& frame, const accepted_years& years, rows::day_span& span,
                     std::string& error)
 {
     std::int64_t year = 0;
@@ -452,7 +452,7 @@ double end_of_day(const typed_date& day, double start, const civil_time::time_fr
 // The span of --from and --to: from 00:00 of the first day to the end of
 // the last.
 bool read_date_span(const typed_options& typed, const civil_time::time_frame& frame, const accepted_years& years,
-                    std::int32_t last_year, day_span& span, std::string& error)
+                    std::int32_t last_year, rows::day_span& span, std::string& error)
 {
     if (!typed.has(id::from)) {
         error = "--to needs --from";
@@ -512,12 +512,12 @@ bool one_kind(const typed_options& typed, std::string& error)
 // lunations, the run from the lunation of a date, or a span of days; its
 // dates within the accepted years, an open span up to the end of last_year.
 bool make_selection(const typed_options& typed, const civil_time::time_frame& frame, const accepted_years& years,
-                    std::int32_t last_year, phase_choice phases, selection& chosen, std::string& error)
+                    std::int32_t last_year, rows::phase_choice phases, rows::selection& chosen, std::string& error)
 {
     if (!one_kind(typed, error)) {
         return false;
     }
-    lunation_run run{0, 1};
+    rows::lunation_run run{0, 1};
     bool single = typed.has(id::date);
     if (typed.has(id::lunation) && !read_lunation_run(typed.value(id::lunation), run, single, error)) {
         return false;
@@ -529,7 +529,7 @@ bool make_selection(const typed_options& typed, const civil_time::time_frame& fr
         return false;
     }
     if (typed.has(id::lunation) || typed.has(id::hijri)) {
-        chosen = run_selection(run, phases);
+        chosen = rows::run_selection(run, phases);
         return true;
     }
     if (typed.has(id::date)) {
@@ -538,20 +538,20 @@ bool make_selection(const typed_options& typed, const civil_time::time_frame& fr
         if (!read_date_option(typed.value(id::date), "--date", true, frame, years, date, instant, error)) {
             return false;
         }
-        chosen = date_selection(instant, run.count, phases);
+        chosen = rows::date_selection(instant, run.count, phases);
         return true;
     }
-    day_span span{};
+    rows::day_span span{};
     const bool read = typed.has(id::year) ? read_year_span(typed.value(id::year), frame, years, span, error)
                                             : read_date_span(typed, frame, years, last_year, span, error);
     if (read) {
-        chosen = span_selection(span, phases);
+        chosen = rows::span_selection(span, phases);
     }
     return read;
 }
 
 bool read_limit(const typed_options& typed, std::uint64_t& limit, std::string& error);
-bool within_calendar_file_years(const selection& chosen, std::string& error);
+bool within_calendar_file_years(const rows::selection& chosen, std::string& error);
 
 // Reads the date of --evening: a civil date at the place, in the frame's
 // calendar.
@@ -600,7 +600,7 @@ bool read_evening_frame(const typed_options& typed, table_request& request, std:
     }
     request.frame.zone = request.zone.get();
     if (typed.has(id::offset) || typed.has(id::zone) || typed.has(id::babylon)) {
-        request.clock = civil_clock_of(request.frame);
+        request.clock = rows::civil_clock_of(request.frame);
     }
     return true;
 }
@@ -608,7 +608,7 @@ bool read_evening_frame(const typed_options& typed, table_request& request, std:
 // The request of --evening DATE --at LAT,LON[,HEIGHT].
 bool read_evening_request(const typed_options& typed, table_request& request, std::string& error)
 {
-    phase_choice phases = phase_choice::both;
+    rows::phase_choice phases = rows::phase_choice::both;
     request.kind = table_kind::evening;
     return check_evening_options(typed, error) && read_evening_frame(typed, request, error) &&
            choose_format_and_phases(typed, request.format, phases, error) &&
@@ -620,7 +620,7 @@ bool read_evening_request(const typed_options& typed, table_request& request, st
 // of days, checked against the rule's era and the accepted years.
 bool read_month_request(const typed_options& typed, table_request& request, std::string& error)
 {
-    phase_choice phases = phase_choice::both;
+    rows::phase_choice phases = rows::phase_choice::both;
     request.kind = table_kind::months;
     if (!read_month_rule(typed, request.rule, error) || !read_evening_frame(typed, request, error) ||
         !choose_format_and_phases(typed, request.format, phases, error)) {
@@ -689,13 +689,13 @@ bool read_terms_request(const typed_options& typed, table_request& request, std:
         return false;
     }
     request.kind = table_kind::terms;
-    phase_choice phases = phase_choice::both;
+    rows::phase_choice phases = rows::phase_choice::both;
     if (!read_zone(typed, request, error) || !make_frame(typed, request.frame, error) ||
         !choose_format_and_phases(typed, request.format, phases, error) || !read_limit(typed, request.limit, error)) {
         return false;
     }
     request.frame.zone = request.zone.get();
-    day_span span{};
+    rows::day_span span{};
     const bool read = typed.has(id::year)
                           ? read_year_span(typed.value(id::year), request.frame, term_years, span, error)
                           : read_date_span(typed, request.frame, term_years, term_years.last, span, error);
@@ -706,7 +706,7 @@ bool read_terms_request(const typed_options& typed, table_request& request, std:
 }
 
 // The months of the Hebrew calendar, from the year of AM 1 to the sky's last.
-constexpr accepted_years hebrew_years{first_hebrew_table_year, ephemeris::sky_last_year, " for --month-start hebrew"};
+constexpr accepted_years hebrew_years{rows::first_hebrew_table_year, ephemeris::sky_last_year, " for --month-start hebrew"};
 
 // The options that choose other rows than a span's Hebrew months, or set a
 // clock, which its days (reckoned in Jerusalem) and UT times do not take.
@@ -729,7 +729,7 @@ bool read_hebrew_request(const typed_options& typed, table_request& request, std
         return false;
     }
     request.kind = table_kind::hebrew;
-    phase_choice phases = phase_choice::both;
+    rows::phase_choice phases = rows::phase_choice::both;
     if (!make_frame(typed, request.frame, error) || !choose_format_and_phases(typed, request.format, phases, error) ||
         !read_limit(typed, request.limit, error)) {
         return false;
@@ -738,12 +738,12 @@ bool read_hebrew_request(const typed_options& typed, table_request& request, std
         error = "--format ics does not go with --month-start hebrew (expected text, csv or json)";
         return false;
     }
-    day_span span{};
+    rows::day_span span{};
     if (typed.has(id::year) ? !read_year_span(typed.value(id::year), request.frame, hebrew_years, span, error)
                             : !read_date_span(typed, request.frame, hebrew_years, hebrew_years.last, span, error)) {
         return false;
     }
-    const std::optional<ephemeris::day_number> first = day_of_date(span.first_day, request.frame.option);
+    const std::optional<ephemeris::day_number> first = rows::day_of_date(span.first_day, request.frame.option);
     if (!typed.has(id::year) && first && *first < calendars::rosh_hashana(calendars::hebrew_first_year)) {
         error = "the Hebrew calendar begins on 1 Tishrei AM 1 (7 October 3761 BC, Julian): --from " +
                 std::string(typed.value(id::from)) + " is before it";
@@ -754,7 +754,7 @@ bool read_hebrew_request(const typed_options& typed, table_request& request, std
 }
 
 // The lunisolar calendars hold from the reform of 1645, as far as the sky.
-constexpr accepted_years lunisolar_years{first_lunisolar_year, last_lunisolar_year,
+constexpr accepted_years lunisolar_years{rows::first_lunisolar_year, rows::last_lunisolar_year,
                                          " for --month-start chinese, korean or vietnamese (the rule of 1645 on)"};
 
 // The request of --month-start chinese, korean or vietnamese with --year or
@@ -782,13 +782,13 @@ bool read_lunisolar_request(const typed_options& typed, calendars::lunisolar_cal
     }
     request.kind = table_kind::lunisolar;
     request.lunisolar = calendar;
-    phase_choice phases = phase_choice::both;
+    rows::phase_choice phases = rows::phase_choice::both;
     if (!make_frame(typed, request.frame, error) || !choose_format_and_phases(typed, request.format, phases, error) ||
         !read_limit(typed, request.limit, error)) {
         return false;
     }
     request.frame.option = ephemeris::calendar_option::gregorian;
-    day_span span{};
+    rows::day_span span{};
     const bool read = typed.has(id::year)
                           ? read_year_span(typed.value(id::year), request.frame, lunisolar_years, span, error)
                           : read_date_span(typed, request.frame, lunisolar_years, lunisolar_years.last, span, error);
@@ -864,18 +864,18 @@ bool read_limit(const typed_options& typed, std::uint64_t& limit, std::string& e
 }
 
 // Reads --eclipses and its kinds, if any, into the selection.
-bool read_eclipse_choice(const typed_options& typed, selection& chosen, std::string& error)
+bool read_eclipse_choice(const typed_options& typed, rows::selection& chosen, std::string& error)
 {
     if (!typed.has(id::eclipses)) {
         return true;
     }
     if (typed.value(id::eclipses) == nullptr) {
-        chosen.eclipses = every_eclipse_kind;
+        chosen.eclipses = rows::every_eclipse_kind;
         return true;
     }
-    const kinds_reading reading = read_eclipse_kinds(typed.value(id::eclipses));
+    const rows::kinds_reading reading = rows::read_eclipse_kinds(typed.value(id::eclipses));
     if (!reading.read) {
-        error = unknown_kind_text(quoted(reading.item));
+        error = rows::unknown_kind_text(quoted(reading.item));
         return false;
     }
     chosen.eclipses = reading.kinds;
@@ -892,7 +892,7 @@ std::int64_t gregorian_year_of(double julian_day)
 // (a span) or its lunations (a run, by their mean New Moons, a lunation's
 // phases lying within 32 days after it) lie within the years
 // first_calendar_file_year to last_calendar_file_year.
-bool within_calendar_file_years(const selection& chosen, std::string& error)
+bool within_calendar_file_years(const rows::selection& chosen, std::string& error)
 {
     constexpr double lunation_reach = 32.0;  // days
     bool within = false;
@@ -903,7 +903,7 @@ bool within_calendar_file_years(const selection& chosen, std::string& error)
         // The Dynamical numbers of the first and last lunations, without
         // wrapping: a lunation whose number leaves 32 bits lies hundreds of
         // millions of years away.
-        const lunation_run& run = chosen.lunations;
+        const rows::lunation_run& run = chosen.lunations;
         const std::int64_t first = std::int64_t{run.first} - numbers::dynamical_offset;
         const std::int64_t last = first + static_cast<std::int64_t>(run.count) - 1;
         constexpr auto new_moon = ephemeris::phase_index::new_moon;
@@ -915,7 +915,7 @@ bool within_calendar_file_years(const selection& chosen, std::string& error)
                      last_calendar_file_year;
     }
     if (!within) {
-        error = "--format ics dates the years 1 to 9999 only: the selection reaches beyond them";
+        error = "--format ics dates the years 1 to 9999 only: the rows::selection reaches beyond them";
     }
     return within;
 }
@@ -956,14 +956,14 @@ request_kind parse_arguments(int argc, const char* const* argv, table_request& r
                 " goes with --month-start visibility or --evening";
         return request_kind::usage_error;
     }
-    phase_choice phases = phase_choice::both;
+    rows::phase_choice phases = rows::phase_choice::both;
     if (!read_zone(typed, request, error) || !make_frame(typed, request.frame, error) ||
         !choose_format_and_phases(typed, request.format, phases, error) || !read_limit(typed, request.limit, error)) {
         return request_kind::usage_error;
     }
     request.frame.zone = request.zone.get();
     const bool calendar_file = request.format == table_format::ics;
-    const auto last_year = static_cast<std::int32_t>(calendar_file ? last_calendar_file_year : latest_year);
+    const auto last_year = static_cast<std::int32_t>(calendar_file ? last_calendar_file_year : rows::latest_year);
     if (!make_selection(typed, request.frame, phase_years, last_year, phases, request.chosen, error) ||
         !read_eclipse_choice(typed, request.chosen, error) ||
         (calendar_file && !within_calendar_file_years(request.chosen, error))) {

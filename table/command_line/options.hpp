@@ -3,9 +3,9 @@
 
 #include "table/output/formats.hpp"
 
-#include "table/rows/lunisolar_rows.hpp"
-#include "table/rows/month_rows.hpp"
-#include "table/rows/selection.hpp"
+#include "rows/lunisolar_rows.hpp"
+#include "rows/month_rows.hpp"
+#include "rows/selection.hpp"
 
 #include "civil_time/local_time.hpp"
 #include "civil_time/time_zone.hpp"
@@ -28,7 +28,7 @@ enum class table_kind { phases, months, evening, terms, lunisolar, hebrew };
 
 struct table_request {
     table_kind kind = table_kind::phases;
-    selection chosen;               // phases; for months, their lunations and span; for
+    rows::selection chosen;               // phases; for months, their lunations and span; for
                                     // terms, its span only
     civil_time::time_frame frame;
     table_format format = table_format::text;

@@ -26,38 +26,38 @@ struct evening_field {
     std::string_view key;
     std::string_view header;
     json_value json;
-    bool (*present)(const evening_row& row);
-    void (*write)(text_line& line, const evening_row& row);
+    bool (*present)(const rows::evening_row& row);
+    void (*write)(text_line& line, const rows::evening_row& row);
 };
 
-bool always(const evening_row&)
+bool always(const rows::evening_row&)
 {
     return true;
 }
-bool has_sunset(const evening_row& row)
+bool has_sunset(const rows::evening_row& row)
 {
     return row.times.has_sunset;
 }
-bool has_moonset(const evening_row& row)
+bool has_moonset(const rows::evening_row& row)
 {
     return row.times.has_moonset;
 }
-bool has_age(const evening_row& row)
+bool has_age(const rows::evening_row& row)
 {
     return row.times.has_sunset && row.has_new_moon;
 }
 // A crescent is possible: the criteria's quantities are given.
-bool possible(const evening_row& row)
+bool possible(const rows::evening_row& row)
 {
     return row.has_new_moon && row.crescent.possible;
 }
 // No crescent to judge, and why.
-bool has_note(const evening_row& row)
+bool has_note(const rows::evening_row& row)
 {
     return row.crescent.why_not != ephemeris::no_crescent::none;
 }
 // Past a young crescent the zones are left empty: they predict nothing.
-bool has_zones(const evening_row& row)
+bool has_zones(const rows::evening_row& row)
 {
     return !possible(row) || ephemeris::zones_apply(row.crescent);
 }
@@ -69,11 +69,11 @@ void write_clock(text_line& line, const civil_time::local_time& t)
 
 // The letters of the zones; those of an evening whose crescent is not
 // possible are F and D.
-std::string_view yallop_letter(const evening_row& row)
+std::string_view yallop_letter(const rows::evening_row& row)
 {
     return yallop_letters[static_cast<std::size_t>(possible(row) ? row.crescent.yallop : ephemeris::yallop_zone::f)];
 }
-std::string_view odeh_letter(const evening_row& row)
+std::string_view odeh_letter(const rows::evening_row& row)
 {
     return odeh_letters[static_cast<std::size_t>(possible(row) ? row.crescent.odeh : ephemeris::odeh_zone::d)];
 }
@@ -86,48 +86,48 @@ constexpr std::string_view utc_offset_key = "utc_offset";
 // The fields in their order, which every format walks.
 constexpr evening_field evening_fields[] = {
     {"date", "Date", json_value::string, always,
-     [](text_line& l, const evening_row& r) { append_iso_date(l, r.date.year, r.date.month, r.date.day); }},
+     [](text_line& l, const rows::evening_row& r) { append_iso_date(l, r.date.year, r.date.month, r.date.day); }},
     {"sunset", "Sunset", json_value::string, has_sunset,
-     [](text_line& l, const evening_row& r) { write_clock(l, r.times.sunset); }},
+     [](text_line& l, const rows::evening_row& r) { write_clock(l, r.times.sunset); }},
     {"moonset", "Moonset", json_value::string, has_moonset,
-     [](text_line& l, const evening_row& r) { write_clock(l, r.times.moonset); }},
+     [](text_line& l, const rows::evening_row& r) { write_clock(l, r.times.moonset); }},
     {utc_offset_key, "Offset", json_value::string, always,
-     [](text_line& l, const evening_row& r) { append_offset_seconds(l, r.offset_seconds); }},
+     [](text_line& l, const rows::evening_row& r) { append_offset_seconds(l, r.offset_seconds); }},
     {"age_hours", "Age (h)", json_value::bare, has_age,
-     [](text_line& l, const evening_row& r) { append_decimal(l, r.crescent.age_hours, hours_decimals); }},
+     [](text_line& l, const rows::evening_row& r) { append_decimal(l, r.crescent.age_hours, hours_decimals); }},
     {"lag_minutes", "Lag (min)", json_value::bare, has_moonset,
-     [](text_line& l, const evening_row& r) { append_decimal(l, r.crescent.lag_minutes, hours_decimals); }},
+     [](text_line& l, const rows::evening_row& r) { append_decimal(l, r.crescent.lag_minutes, hours_decimals); }},
     {"arcl", "ARCL", json_value::bare, possible,
-     [](text_line& l, const evening_row& r) { append_decimal(l, r.crescent.arcl, angle_decimals); }},
+     [](text_line& l, const rows::evening_row& r) { append_decimal(l, r.crescent.arcl, angle_decimals); }},
     {"arcv", "ARCV", json_value::bare, possible,
-     [](text_line& l, const evening_row& r) { append_decimal(l, r.crescent.arcv, angle_decimals); }},
+     [](text_line& l, const rows::evening_row& r) { append_decimal(l, r.crescent.arcv, angle_decimals); }},
     {"daz", "DAZ", json_value::bare, possible,
-     [](text_line& l, const evening_row& r) { append_decimal(l, r.crescent.daz, angle_decimals); }},
+     [](text_line& l, const rows::evening_row& r) { append_decimal(l, r.crescent.daz, angle_decimals); }},
     {"width", "W'", json_value::bare, possible,
-     [](text_line& l, const evening_row& r) { append_decimal(l, r.crescent.width, width_decimals); }},
+     [](text_line& l, const rows::evening_row& r) { append_decimal(l, r.crescent.width, width_decimals); }},
     {"best_time", "Best time", json_value::string, possible,
-     [](text_line& l, const evening_row& r) { write_clock(l, r.best_time); }},
+     [](text_line& l, const rows::evening_row& r) { write_clock(l, r.best_time); }},
     {"q", "q", json_value::bare, possible,
-     [](text_line& l, const evening_row& r) { append_decimal(l, r.crescent.q, criterion_decimals); }},
+     [](text_line& l, const rows::evening_row& r) { append_decimal(l, r.crescent.q, criterion_decimals); }},
     {"yallop_zone", "Yallop", json_value::string, has_zones,
-     [](text_line& l, const evening_row& r) { append_text(l, yallop_letter(r)); }},
+     [](text_line& l, const rows::evening_row& r) { append_text(l, yallop_letter(r)); }},
     {"v", "V", json_value::bare, possible,
-     [](text_line& l, const evening_row& r) { append_decimal(l, r.crescent.v, criterion_decimals); }},
+     [](text_line& l, const rows::evening_row& r) { append_decimal(l, r.crescent.v, criterion_decimals); }},
     {"odeh_zone", "Odeh", json_value::string, has_zones,
-     [](text_line& l, const evening_row& r) { append_text(l, odeh_letter(r)); }},
+     [](text_line& l, const rows::evening_row& r) { append_text(l, odeh_letter(r)); }},
     {"schoch", "Schoch", json_value::bare, possible,
-     [](text_line& l, const evening_row& r) { append_decimal(l, r.crescent.schoch, criterion_decimals); }},
+     [](text_line& l, const rows::evening_row& r) { append_decimal(l, r.crescent.schoch, criterion_decimals); }},
     {"note", "Note", json_value::string, has_note,
-     [](text_line& l, const evening_row& r) { append_text(l, no_crescent_words(r.crescent.why_not)); }},
+     [](text_line& l, const rows::evening_row& r) { append_text(l, no_crescent_words(r.crescent.why_not)); }},
 };
 constexpr std::size_t field_count = std::size(evening_fields);
 constexpr std::size_t note_field = field_count - 1;
-static_assert(record_field<evening_field, evening_row>);
+static_assert(record_field<evening_field, rows::evening_row>);
 
 // "The crescent at 21.4225 N, 39.8262 E, / on the evening of 2024-03-10
 // (the place's own date). / New Moon 2024-03-10 08:57; times UT." and what
 // the columns hold.
-std::string preface(const evening_row& row, const civil_time::time_frame& frame)
+std::string preface(const rows::evening_row& row, const civil_time::time_frame& frame)
 {
     text_buffer b;
     append_text(b, "The crescent at ");
@@ -178,7 +178,7 @@ std::string preface(const evening_row& row, const civil_time::time_frame& frame)
 // Puts the preface, the header and the row, each column as wide as its
 // header and its value; the note's column, the last, only when there is a
 // note.
-void put_text(output_stream& out, const civil_time::time_frame& frame, const evening_row& row)
+void put_text(output_stream& out, const civil_time::time_frame& frame, const rows::evening_row& row)
 {
     put(out, preface(row, frame));
     cell_texts<field_count> values;
@@ -205,7 +205,7 @@ void put_text(output_stream& out, const civil_time::time_frame& frame, const eve
 
 } // namespace
 
-void put_evening(output_stream& out, table_format format, const civil_time::time_frame& frame, const evening_row& row)
+void put_evening(output_stream& out, table_format format, const civil_time::time_frame& frame, const rows::evening_row& row)
 {
     if (format == table_format::text) {
         put_text(out, frame, row);

@@ -4,7 +4,7 @@
 #include "table/output/output.hpp"
 #include "table/output/table_format.hpp"
 
-#include "table/rows/evening_row.hpp"
+#include "rows/evening_row.hpp"
 
 #include "civil_time/local_time.hpp"
 
@@ -16,6 +16,6 @@ namespace table {
 // is not yet new) the criteria's fields are empty and the zones F and D;
 // when the Moon is older than a young crescent (ephemeris::zones_apply) the
 // quantities are given and the zones left empty.
-void put_evening(output_stream& out, table_format format, const civil_time::time_frame& frame, const evening_row& row);
+void put_evening(output_stream& out, table_format format, const civil_time::time_frame& frame, const rows::evening_row& row);
 
 } // namespace table

@@ -25,7 +25,7 @@ constexpr bool left_aligned[column_count] = {false, false, true,  false, false, 
                                              true,  false, true, false, false, true};
 constexpr std::string_view column_gap = "  ";
 
-std::string_view phase_name(const phase_row& row, bool capital)
+std::string_view phase_name(const rows::phase_row& row, bool capital)
 {
     if (row.phase == ephemeris::phase_index::new_moon) {
         return capital ? "New" : "new";
@@ -63,7 +63,7 @@ void add_cell(row_texts& t, column c, Add&& add)
     add_cell(t, index(c), add);
 }
 
-void texts_of(const phase_row& row, const civil_time::time_frame& frame, row_texts& t)
+void texts_of(const rows::phase_row& row, const civil_time::time_frame& frame, row_texts& t)
 {
     const numbers::lunation_names& n = row.names;
     add_cell(t, column::goldstine, [&](text_line& b) { append_integer(b, n.goldstine); });
@@ -412,7 +412,7 @@ const text_buffer& numbers_of(table_layout& layout, const numbers::lunation_name
 
 // Appends the fields of an unsettled row after its lunation numbers: the
 // phase, and the instant's fields empty.
-void append_unsettled_fields(text_line& line, table_format format, const phase_row& row)
+void append_unsettled_fields(text_line& line, table_format format, const rows::phase_row& row)
 {
     add_field(line, format, phase_field, [&](text_line& b) { append_text(b, phase_name(row, false)); });
     for (std::size_t f = julian_day_field; f < record_field_count; ++f) {
@@ -442,7 +442,7 @@ char* write_blocks(char* p, const text_buffer& text)
 // cursor with room for the longest record (below 400 characters, a JSON
 // object of far-out numbers and a zone's offset) and a short text's block
 // beyond it: text_capacity.
-char* write_settled_fields(char* p, const table_layout& layout, const record_texts& t, const phase_row& row)
+char* write_settled_fields(char* p, const table_layout& layout, const record_texts& t, const rows::phase_row& row)
 {
     const civil_time::local_time& time = row.time;
     p = write_short(p, t.phases[row.phase == ephemeris::phase_index::new_moon ? 0 : 1]);
@@ -464,7 +464,7 @@ char* write_settled_fields(char* p, const table_layout& layout, const record_tex
 }
 
 // Puts a CSV row or a JSON object: its lunation's numbers, then its fields.
-void put_record(output_stream& out, table_layout& layout, const phase_row& row)
+void put_record(output_stream& out, table_layout& layout, const rows::phase_row& row)
 {
     const text_buffer& numbers = numbers_of(layout, row.names);
     put_line(out, [&](text_line& line) {
@@ -513,7 +513,7 @@ const double calendar_file_end =
 
 // Puts a calendar file's event for a settled row within its years; tells
 // whether it did.
-bool put_event(output_stream& out, const table_layout& layout, const phase_row& row)
+bool put_event(output_stream& out, const table_layout& layout, const rows::phase_row& row)
 {
     // An instant is written to the nearest second: none may round to 10000.
     constexpr double half_second = 0.5 / 86400.0;  // days
@@ -530,7 +530,7 @@ bool put_event(output_stream& out, const table_layout& layout, const phase_row& 
 
 } // namespace
 
-table_layout make_table_layout(table_format format, const civil_time::time_frame& frame, const selection& chosen,
+table_layout make_table_layout(table_format format, const civil_time::time_frame& frame, const rows::selection& chosen,
                                const calendar_file_stamp& stamp)
 {
     table_layout layout{format, frame, {}, {}, nullptr, {}, {}, {}, stamp.version, {}};
@@ -552,7 +552,7 @@ table_layout make_table_layout(table_format format, const civil_time::time_frame
     }
     layout.widths[index(column::longitude)] = std::max(layout.widths[index(column::longitude)], std::string_view("360.000").size());
     layout.widths[index(column::eclipse)] = std::max(layout.widths[index(column::eclipse)], std::string_view("penumbral/partial").size());
-    const lunation_run& run = chosen.lunations;
+    const rows::lunation_run& run = chosen.lunations;
     const std::int64_t last = std::int64_t{run.first} + static_cast<std::int64_t>(run.count) - 1;
     // A run that wraps past the end of 32 bits holds both ends of the range,
     // and so does any numbering that wraps within the run.
@@ -603,7 +603,7 @@ void put_footer(output_stream& out, const table_layout& layout)
     }
 }
 
-bool put_row(output_stream& out, table_layout& layout, const phase_row& row)
+bool put_row(output_stream& out, table_layout& layout, const rows::phase_row& row)
 {
     if (layout.format == table_format::ics) {
         return put_event(out, layout, row);

@@ -8,8 +8,8 @@
 #include "table/output/table_format.hpp"
 #include "table/output/text_cursor.hpp"
 
-#include "table/rows/phase_row.hpp"
-#include "table/rows/selection.hpp"
+#include "rows/phase_row.hpp"
+#include "rows/selection.hpp"
 
 #include <cstddef>
 
@@ -67,7 +67,7 @@ struct table_layout {
 // text the columns are made as wide as the header and the widest value that
 // the selection can hold (found from the first and the last lunation, as
 // each number grows in magnitude towards one end).
-table_layout make_table_layout(table_format format, const civil_time::time_frame& frame, const selection& chosen,
+table_layout make_table_layout(table_format format, const civil_time::time_frame& frame, const rows::selection& chosen,
                                const calendar_file_stamp& stamp);
 
 // Puts the header line (text and CSV; JSON Lines has none), or the head of
@@ -84,6 +84,6 @@ void put_footer(output_stream& out, const table_layout& layout);
 // for the others. Returns whether the row was written (false only for a
 // row that a calendar file leaves out), so that a limit counts the rows
 // written.
-bool put_row(output_stream& out, table_layout& layout, const phase_row& row);
+bool put_row(output_stream& out, table_layout& layout, const rows::phase_row& row);
 
 } // namespace table

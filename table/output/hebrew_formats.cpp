@@ -23,18 +23,18 @@ struct hebrew_field {
     std::string_view key;
     std::string_view header;
     json_value json;
-    bool (*present)(const hebrew_row& r);
-    void (*write)(text_line& line, const hebrew_row& r);
-    void (*write_text)(text_line& line, const hebrew_row& r);
+    bool (*present)(const rows::hebrew_row& r);
+    void (*write)(text_line& line, const rows::hebrew_row& r);
+    void (*write_text)(text_line& line, const rows::hebrew_row& r);
     std::string_view widest;
     bool left;
 };
 
-bool always(const hebrew_row&)
+bool always(const rows::hebrew_row&)
 {
     return true;
 }
-bool settled(const hebrew_row& r)
+bool settled(const rows::hebrew_row& r)
 {
     return r.new_moon_found;
 }
@@ -51,7 +51,7 @@ void write_time(text_line& l, const civil_time::local_time& t)
     append_clock(l, t.hour, t.minute, t.tenths, true);
 }
 
-void write_molad(text_line& l, const hebrew_row& r)
+void write_molad(text_line& l, const rows::hebrew_row& r)
 {
     append_text(l, weekday_name(r.molad_day.weekday));
     append_char(l, ' ');
@@ -63,7 +63,7 @@ void write_molad(text_line& l, const hebrew_row& r)
     append_char(l, 'p');
 }
 
-void write_rosh_chodesh(text_line& l, const hebrew_row& r)
+void write_rosh_chodesh(text_line& l, const rows::hebrew_row& r)
 {
     if (r.month.two_day_rosh_chodesh) {
         write_day(l, r.eve);
@@ -74,48 +74,48 @@ void write_rosh_chodesh(text_line& l, const hebrew_row& r)
 
 constexpr hebrew_field hebrew_fields[] = {
     {"goldstine", "Goldstine", json_value::bare, settled,
-     [](text_line& l, const hebrew_row& r) { append_integer(l, r.goldstine); }, nullptr, "-000000", false},
+     [](text_line& l, const rows::hebrew_row& r) { append_integer(l, r.goldstine); }, nullptr, "-000000", false},
     {"year", "Year", json_value::bare, always,
-     [](text_line& l, const hebrew_row& r) { append_integer(l, r.year.value); }, nullptr, "00000", false},
+     [](text_line& l, const rows::hebrew_row& r) { append_integer(l, r.year.value); }, nullptr, "00000", false},
     {"month_name", "Month", json_value::string, always,
-     [](text_line& l, const hebrew_row& r) { append_text(l, calendars::hebrew_month_name(r.month.month)); }, nullptr,
+     [](text_line& l, const rows::hebrew_row& r) { append_text(l, calendars::hebrew_month_name(r.month.month)); }, nullptr,
      "Cheshvan", true},
     {"month_start", "Rosh Chodesh", json_value::string, always,
-     [](text_line& l, const hebrew_row& r) { write_day(l, r.first_day); }, write_rosh_chodesh,
+     [](text_line& l, const rows::hebrew_row& r) { write_day(l, r.first_day); }, write_rosh_chodesh,
      "-0000-00-00 and -0000-00-00", true},
     {"rosh_chodesh_days", "", json_value::bare, always,
-     [](text_line& l, const hebrew_row& r) { append_integer(l, r.month.two_day_rosh_chodesh ? 2 : 1); }, nullptr, "",
+     [](text_line& l, const rows::hebrew_row& r) { append_integer(l, r.month.two_day_rosh_chodesh ? 2 : 1); }, nullptr, "",
      false},
     {"calendar", "Calendar", json_value::string, always,
-     [](text_line& l, const hebrew_row& r) { append_text(l, calendar_name(r.first_day.calendar, false)); },
-     [](text_line& l, const hebrew_row& r) { append_text(l, calendar_name(r.first_day.calendar, true)); }, "Gregorian",
+     [](text_line& l, const rows::hebrew_row& r) { append_text(l, calendar_name(r.first_day.calendar, false)); },
+     [](text_line& l, const rows::hebrew_row& r) { append_text(l, calendar_name(r.first_day.calendar, true)); }, "Gregorian",
      true},
     {"weekday", "Weekday", json_value::string, always,
-     [](text_line& l, const hebrew_row& r) { append_text(l, weekday_name(r.first_day.weekday)); }, nullptr, "Mon",
+     [](text_line& l, const rows::hebrew_row& r) { append_text(l, weekday_name(r.first_day.weekday)); }, nullptr, "Mon",
      true},
     {"days", "Days", json_value::bare, always,
-     [](text_line& l, const hebrew_row& r) { append_integer(l, r.month.days); }, nullptr, "30", false},
+     [](text_line& l, const rows::hebrew_row& r) { append_integer(l, r.month.days); }, nullptr, "30", false},
     {"molad", "Molad", json_value::string, always, write_molad, nullptr, "Mon 00h 00m 00p", true},
-    {"molad_day", "", json_value::string, always, [](text_line& l, const hebrew_row& r) { write_day(l, r.molad_day); },
+    {"molad_day", "", json_value::string, always, [](text_line& l, const rows::hebrew_row& r) { write_day(l, r.molad_day); },
      nullptr, "", true},
     {"molad_julian_day", "", json_value::bare, always,
-     [](text_line& l, const hebrew_row& r) { append_decimal(l, r.molad_julian_day, julian_day_decimals); }, nullptr, "",
+     [](text_line& l, const rows::hebrew_row& r) { append_decimal(l, r.molad_julian_day, julian_day_decimals); }, nullptr, "",
      false},
     {"", "Molad (UT)", json_value::string, always,
-     [](text_line& l, const hebrew_row& r) { write_time(l, r.molad_time); }, nullptr, "-0000-00-00 00:00", true},
+     [](text_line& l, const rows::hebrew_row& r) { write_time(l, r.molad_time); }, nullptr, "-0000-00-00 00:00", true},
     {"new_moon", "", json_value::bare, settled,
-     [](text_line& l, const hebrew_row& r) { append_decimal(l, r.new_moon_julian_day, julian_day_decimals); }, nullptr,
+     [](text_line& l, const rows::hebrew_row& r) { append_decimal(l, r.new_moon_julian_day, julian_day_decimals); }, nullptr,
      "", false},
     {"", "New Moon (UT)", json_value::string, settled,
-     [](text_line& l, const hebrew_row& r) { write_time(l, r.new_moon_time); }, nullptr, "-0000-00-00 00:00", true},
+     [](text_line& l, const rows::hebrew_row& r) { write_time(l, r.new_moon_time); }, nullptr, "-0000-00-00 00:00", true},
     {"molad_minus_new_moon_hours", "Molad-New Moon (h)", json_value::bare, settled,
-     [](text_line& l, const hebrew_row& r) {
+     [](text_line& l, const rows::hebrew_row& r) {
          append_decimal(l, (r.molad_julian_day - r.new_moon_julian_day) * hours_per_day, hours_decimals);
      },
      nullptr, "-00.00", false},
 };
 constexpr std::size_t field_count = std::size(hebrew_fields);
-static_assert(record_field<hebrew_field, hebrew_row>);
+static_assert(record_field<hebrew_field, rows::hebrew_row>);
 
 bool in_records(std::string_view key)
 {
@@ -153,7 +153,7 @@ void put_hebrew_header(output_stream& out, table_format format)
     }
 }
 
-void put_hebrew_row(output_stream& out, table_format format, const hebrew_row& row)
+void put_hebrew_row(output_stream& out, table_format format, const rows::hebrew_row& row)
 {
     if (format != table_format::text) {
         put_record(out, format, hebrew_fields, row, in_records);

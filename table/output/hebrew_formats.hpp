@@ -5,7 +5,7 @@
 #include "table/output/output.hpp"
 #include "table/output/table_format.hpp"
 
-#include "table/rows/hebrew_rows.hpp"
+#include "rows/hebrew_rows.hpp"
 
 namespace table {
 
@@ -24,6 +24,6 @@ void put_hebrew_header(output_stream& out, table_format format);
 // the minute, and as Rosh Chodesh day 1, or the 30th of the month before and
 // day 1 ("2024-11-01 and 2024-11-02") when that month has 30 days. A New Moon
 // that did not settle leaves its fields empty (null in JSON).
-void put_hebrew_row(output_stream& out, table_format format, const hebrew_row& row);
+void put_hebrew_row(output_stream& out, table_format format, const rows::hebrew_row& row);
 
 } // namespace table

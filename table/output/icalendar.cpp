@@ -321,7 +321,7 @@ month_event_texts make_month_event_texts(const calendars::month_rule_choice& rul
     return t;
 }
 
-char* write_month_event(char* p, const month_event_texts& texts, const month_row& row)
+char* write_month_event(char* p, const month_event_texts& texts, const rows::month_row& row)
 {
     const numbers::lunation_names& n = row.names;
     p = write_text(p, event_head);
@@ -365,7 +365,7 @@ char* write_month_event(char* p, const month_event_texts& texts, const month_row
     return write_text(p, event_tail);
 }
 
-bool month_fits_calendar_file(const month_row& row)
+bool month_fits_calendar_file(const rows::month_row& row)
 {
     const auto year_of = [](ephemeris::day_number day) {
         return civil_time::civil_day_of(day, ephemeris::calendar_option::gregorian).year;
@@ -377,7 +377,7 @@ bool month_fits_calendar_file(const month_row& row)
     return year_of(first) >= first_calendar_file_year && year_of(last + 1) <= last_calendar_file_year;
 }
 
-char* write_calendar_event(char* p, const calendar_event_texts& texts, const phase_row& row)
+char* write_calendar_event(char* p, const calendar_event_texts& texts, const rows::phase_row& row)
 {
     const numbers::lunation_names& n = row.names;
     const std::size_t phase = row.phase == ephemeris::phase_index::new_moon ? 0 : 1;

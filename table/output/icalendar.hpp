@@ -6,8 +6,8 @@
 #include "table/output/field_text.hpp"
 #include "table/output/text_cursor.hpp"
 
-#include "table/rows/month_rows.hpp"
-#include "table/rows/phase_row.hpp"
+#include "rows/month_rows.hpp"
+#include "rows/phase_row.hpp"
 
 #include "calendars/month_chain.hpp"
 
@@ -92,7 +92,7 @@ constexpr std::size_t calendar_event_room = text_capacity;
 // the Hijri month; TRANSP:TRANSPARENT, as a phase takes up no time. Commas,
 // semicolons and backslashes in texts are escaped; lines longer than
 // longest_calendar_line are folded. Allocates nothing.
-char* write_calendar_event(char* p, const calendar_event_texts& texts, const phase_row& row);
+char* write_calendar_event(char* p, const calendar_event_texts& texts, const rows::phase_row& row);
 
 // The texts that the month events of one file share, for one rule: the tail
 // of each UID (the rule, and its criterion and place for visibility), the
@@ -124,10 +124,10 @@ month_event_texts make_month_event_texts(const calendars::month_rule_choice& rul
 // "Month start, lunation G (Babylon)"); DESCRIPTION the lunation, the rule
 // and, for an uncertain month, its other possible day 1; TRANSP:TRANSPARENT.
 // Lines longer than longest_calendar_line are folded. Allocates nothing.
-char* write_month_event(char* p, const month_event_texts& texts, const month_row& row);
+char* write_month_event(char* p, const month_event_texts& texts, const rows::month_row& row);
 
 // Tells whether a calendar file can date a settled month: its day 1, the day
 // after and its other possible day 1 fall in the Gregorian years 1 to 9999.
-bool month_fits_calendar_file(const month_row& row);
+bool month_fits_calendar_file(const rows::month_row& row);
 
 } // namespace table

@@ -20,34 +20,34 @@ struct lunisolar_field {
     std::string_view key;
     std::string_view header;
     json_value json;
-    bool (*present)(const lunisolar_row& r);
-    void (*write)(text_line& line, const lunisolar_row& r);
-    void (*write_text)(text_line& line, const lunisolar_row& r);
+    bool (*present)(const rows::lunisolar_row& r);
+    void (*write)(text_line& line, const rows::lunisolar_row& r);
+    void (*write_text)(text_line& line, const rows::lunisolar_row& r);
     std::string_view widest;
     bool left;
 };
 
-bool always(const lunisolar_row&)
+bool always(const rows::lunisolar_row&)
 {
     return true;
 }
-bool uncertain(const lunisolar_row& r)
+bool uncertain(const rows::lunisolar_row& r)
 {
     return r.month.uncertain;
 }
-bool has_other(const lunisolar_row& r)
+bool has_other(const rows::lunisolar_row& r)
 {
     return r.month.has_other;
 }
 
 void write_date(text_line& l, ephemeris::day_number day)
 {
-    const civil_time::civil_date d = gregorian_date_of(day);
+    const civil_time::civil_date d = rows::gregorian_date_of(day);
     append_iso_date(l, d.year, d.month, d.day);
 }
 
 // The year's name in pinyin, stem and branch run together: "Bingwu".
-void write_cycle(text_line& l, const lunisolar_row& r)
+void write_cycle(text_line& l, const rows::lunisolar_row& r)
 {
     const calendars::sexagenary_name name = calendars::sexagenary_name_of(r.year);
     append_text(l, name.stem_pinyin);
@@ -59,7 +59,7 @@ void write_cycle(text_line& l, const lunisolar_row& r)
     }
 }
 
-void write_characters(text_line& l, const lunisolar_row& r)
+void write_characters(text_line& l, const rows::lunisolar_row& r)
 {
     const calendars::sexagenary_name name = calendars::sexagenary_name_of(r.year);
     append_text(l, name.stem_characters);
@@ -73,38 +73,38 @@ void write_bool(text_line& l, bool value)
 
 constexpr lunisolar_field lunisolar_fields[] = {
     {"goldstine", "Goldstine", json_value::bare, always,
-     [](text_line& l, const lunisolar_row& r) { append_integer(l, numbers::goldstine_of_dynamical(r.month.lunation)); },
+     [](text_line& l, const rows::lunisolar_row& r) { append_integer(l, numbers::goldstine_of_dynamical(r.month.lunation)); },
      nullptr, "-000000", false},
     {"new_moon", "New Moon (JD)", json_value::bare, always,
-     [](text_line& l, const lunisolar_row& r) { append_decimal(l, r.month.new_moon, julian_day_decimals); }, nullptr,
+     [](text_line& l, const rows::lunisolar_row& r) { append_decimal(l, r.month.new_moon, julian_day_decimals); }, nullptr,
      "0000000.000000", false},
     {"system", "", json_value::string, always,
-     [](text_line& l, const lunisolar_row& r) { append_text(l, lunisolar_system_name(r.calendar)); }, nullptr, "", true},
+     [](text_line& l, const rows::lunisolar_row& r) { append_text(l, lunisolar_system_name(r.calendar)); }, nullptr, "", true},
     {"calendar", "", json_value::string, always,
-     [](text_line& l, const lunisolar_row&) { append_text(l, calendar_name(ephemeris::calendar_kind::gregorian, false)); },
+     [](text_line& l, const rows::lunisolar_row&) { append_text(l, calendar_name(ephemeris::calendar_kind::gregorian, false)); },
      nullptr, "", true},
-    {"year", "Year", json_value::bare, always, [](text_line& l, const lunisolar_row& r) { append_integer(l, r.year); },
+    {"year", "Year", json_value::bare, always, [](text_line& l, const rows::lunisolar_row& r) { append_integer(l, r.year); },
      nullptr, "00000", false},
     {"cycle", "Cycle", json_value::string, always, write_cycle, nullptr, "Gengshen", true},
     {"animal", "Animal", json_value::string, always,
-     [](text_line& l, const lunisolar_row& r) { append_text(l, calendars::sexagenary_name_of(r.year).animal); }, nullptr,
+     [](text_line& l, const rows::lunisolar_row& r) { append_text(l, calendars::sexagenary_name_of(r.year).animal); }, nullptr,
      "Monkey", true},
     {"month", "Month", json_value::bare, always,
-     [](text_line& l, const lunisolar_row& r) { append_integer(l, r.month.number); }, nullptr, "00", false},
-    {"leap", "Leap", json_value::bare, always, [](text_line& l, const lunisolar_row& r) { write_bool(l, r.month.leap); },
-     [](text_line& l, const lunisolar_row& r) { append_text(l, r.month.leap ? "leap" : ""); }, "leap", true},
+     [](text_line& l, const rows::lunisolar_row& r) { append_integer(l, r.month.number); }, nullptr, "00", false},
+    {"leap", "Leap", json_value::bare, always, [](text_line& l, const rows::lunisolar_row& r) { write_bool(l, r.month.leap); },
+     [](text_line& l, const rows::lunisolar_row& r) { append_text(l, r.month.leap ? "leap" : ""); }, "leap", true},
     {"month_start", "Day 1", json_value::string, always,
-     [](text_line& l, const lunisolar_row& r) { write_date(l, r.month.first_day); }, nullptr, "00000-00-00", true},
+     [](text_line& l, const rows::lunisolar_row& r) { write_date(l, r.month.first_day); }, nullptr, "00000-00-00", true},
     {"weekday", "Weekday", json_value::string, always,
-     [](text_line& l, const lunisolar_row& r) { append_text(l, weekday_name(civil_time::weekday_of(r.month.first_day))); },
+     [](text_line& l, const rows::lunisolar_row& r) { append_text(l, weekday_name(civil_time::weekday_of(r.month.first_day))); },
      nullptr, "Mon", true},
-    {"days", "Days", json_value::bare, always, [](text_line& l, const lunisolar_row& r) { append_integer(l, r.month.days); },
+    {"days", "Days", json_value::bare, always, [](text_line& l, const rows::lunisolar_row& r) { append_integer(l, r.month.days); },
      nullptr, "30", false},
     {"uncertain", "", json_value::bare, always,
-     [](text_line& l, const lunisolar_row& r) { write_bool(l, r.month.uncertain); }, nullptr, "", true},
+     [](text_line& l, const rows::lunisolar_row& r) { write_bool(l, r.month.uncertain); }, nullptr, "", true},
     {"other_start", "Uncertain", json_value::string, has_other,
-     [](text_line& l, const lunisolar_row& r) { write_date(l, r.month.other_first_day); },
-     [](text_line& l, const lunisolar_row& r) {
+     [](text_line& l, const rows::lunisolar_row& r) { write_date(l, r.month.other_first_day); },
+     [](text_line& l, const rows::lunisolar_row& r) {
          if (r.month.has_other) {
              write_date(l, r.month.other_first_day);
          } else {
@@ -115,11 +115,11 @@ constexpr lunisolar_field lunisolar_fields[] = {
     {"characters", "Chinese", json_value::string, always, write_characters, nullptr, "", true},
 };
 static_assert(std::size(lunisolar_fields) == lunisolar_field_count);
-static_assert(record_field<lunisolar_field, lunisolar_row>);
+static_assert(record_field<lunisolar_field, rows::lunisolar_row>);
 
 // Whether text shows a field's value in a row: other_start whenever the
 // month is uncertain, every other field as the records do.
-bool shown_in_text(const lunisolar_field& field, const lunisolar_row& row)
+bool shown_in_text(const lunisolar_field& field, const rows::lunisolar_row& row)
 {
     return field.key == "other_start" ? uncertain(row) : field.present(row);
 }
@@ -184,7 +184,7 @@ void put_lunisolar_header(output_stream& out, const lunisolar_layout& layout)
     }
 }
 
-void put_lunisolar_row(output_stream& out, const lunisolar_layout& layout, const lunisolar_row& row)
+void put_lunisolar_row(output_stream& out, const lunisolar_layout& layout, const rows::lunisolar_row& row)
 {
     if (layout.format != table_format::text) {
         put_record(out, layout.format, lunisolar_fields, row);

@@ -6,7 +6,7 @@
 #include "table/output/records.hpp"
 #include "table/output/table_format.hpp"
 
-#include "table/rows/lunisolar_rows.hpp"
+#include "rows/lunisolar_rows.hpp"
 
 #include <cstddef>
 #include <string_view>
@@ -42,6 +42,6 @@ void put_lunisolar_header(output_stream& out, const lunisolar_layout& layout);
 // and under "Uncertain" the other possible day 1 (or "yes" when the month
 // is uncertain with no other day); CSV and JSON give uncertain as true or
 // false and other_start empty (null) when there is no other day.
-void put_lunisolar_row(output_stream& out, const lunisolar_layout& layout, const lunisolar_row& row);
+void put_lunisolar_row(output_stream& out, const lunisolar_layout& layout, const rows::lunisolar_row& row);
 
 } // namespace table

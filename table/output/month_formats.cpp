@@ -39,34 +39,34 @@ std::string_view criterion_header(const calendars::month_rule_choice& rule)
     return "";
 }
 
-bool always(const month_row&)
+bool always(const rows::month_row&)
 {
     return true;
 }
-bool found(const month_row& row)
+bool found(const rows::month_row& row)
 {
     return row.month.status == calendars::month_status::found;
 }
-bool has_sunset(const month_row& row)
+bool has_sunset(const rows::month_row& row)
 {
     return found(row) && row.times.has_sunset;
 }
-bool has_moonset(const month_row& row)
+bool has_moonset(const rows::month_row& row)
 {
     return found(row) && row.times.has_moonset;
 }
-bool has_criterion_value(const month_row& row)
+bool has_criterion_value(const rows::month_row& row)
 {
     return found(row) && row.month.has_criterion_value;
 }
-bool has_other(const month_row& row)
+bool has_other(const rows::month_row& row)
 {
     return found(row) && row.month.has_other;
 }
 // A month has a note when the bound near the poles set its day 1, or when
 // its deciding evening had no crescent to judge because the Sun or the Moon
 // did not set or rise: then, too, its day 1 follows from no sighting.
-bool has_note(const month_row& row)
+bool has_note(const rows::month_row& row)
 {
     using ephemeris::no_crescent;
     const no_crescent why = row.month.crescent.why_not;
@@ -75,15 +75,15 @@ bool has_note(const month_row& row)
     return found(row) && (row.month.bounded || polar);
 }
 
-template <civil_time::civil_day month_row::*day>
-void write_day(text_line& line, const month_row& row)
+template <civil_time::civil_day rows::month_row::*day>
+void write_day(text_line& line, const rows::month_row& row)
 {
     const civil_time::civil_day& d = row.*day;
     append_iso_date(line, d.year, d.month, d.day);
 }
 
-template <civil_time::local_time evening_times::*time>
-void write_minute(text_line& line, const month_row& row)
+template <civil_time::local_time rows::evening_times::*time>
+void write_minute(text_line& line, const rows::month_row& row)
 {
     const civil_time::local_time& t = row.times.*time;
     append_clock(line, t.hour, t.minute, 0, true);
@@ -112,65 +112,65 @@ struct month_field {
     std::string_view header;
     flush side;
     json_value json;
-    bool (*present)(const month_row& row);
-    void (*write)(text_line& line, const month_row& row);
-    void (*cell)(text_line& line, const month_row& row);
+    bool (*present)(const rows::month_row& row);
+    void (*write)(text_line& line, const rows::month_row& row);
+    void (*cell)(text_line& line, const rows::month_row& row);
 };
 
 // The fields in the order of CSV and JSON, which every format walks; text
 // puts them in the order of its columns.
 constexpr month_field month_fields[] = {
     {"goldstine", month_column::goldstine, "Goldstine", flush::right, json_value::bare, always,
-     [](text_line& l, const month_row& r) { append_integer(l, r.names.goldstine); }, nullptr},
+     [](text_line& l, const rows::month_row& r) { append_integer(l, r.names.goldstine); }, nullptr},
     {"hijri_year", month_column::hijri, "Hijri (by count)", flush::left, json_value::bare, always,
-     [](text_line& l, const month_row& r) { append_integer(l, r.names.hijri_year); },
-     [](text_line& l, const month_row& r) {
+     [](text_line& l, const rows::month_row& r) { append_integer(l, r.names.hijri_year); },
+     [](text_line& l, const rows::month_row& r) {
          append_text(l, hijri_month_name(r.names.hijri_month));
          append_char(l, ' ');
          append_integer(l, r.names.hijri_year);
      }},
     {"hijri_month", std::nullopt, "", flush::right, json_value::bare, always,
-     [](text_line& l, const month_row& r) { append_integer(l, r.names.hijri_month); }, nullptr},
+     [](text_line& l, const rows::month_row& r) { append_integer(l, r.names.hijri_month); }, nullptr},
     {"new_moon", month_column::new_moon, "New Moon", flush::left, json_value::bare, found,
-     [](text_line& l, const month_row& r) { append_decimal(l, r.month.new_moon, new_moon_decimals); },
-     [](text_line& l, const month_row& r) {
+     [](text_line& l, const rows::month_row& r) { append_decimal(l, r.month.new_moon, new_moon_decimals); },
+     [](text_line& l, const rows::month_row& r) {
          append_iso_date(l, r.new_moon.year, r.new_moon.month, r.new_moon.day);
          append_char(l, ' ');
          append_clock(l, r.new_moon.hour, r.new_moon.minute, 0, true);
      }},
     {"evening", month_column::evening, "Evening", flush::left, json_value::string, found,
-     write_day<&month_row::evening>, nullptr},
+     write_day<&rows::month_row::evening>, nullptr},
     {"sunset", month_column::sunset, "Sunset", flush::left, json_value::string, has_sunset,
-     write_minute<&evening_times::sunset>, nullptr},
+     write_minute<&rows::evening_times::sunset>, nullptr},
     {"moonset", month_column::moonset, "Moonset", flush::left, json_value::string, has_moonset,
-     write_minute<&evening_times::moonset>, nullptr},
+     write_minute<&rows::evening_times::moonset>, nullptr},
     {utc_offset_key, month_column::offset, "Offset", flush::left, json_value::string, found,
-     [](text_line& l, const month_row& r) { append_offset_seconds(l, r.offset_seconds); }, nullptr},
+     [](text_line& l, const rows::month_row& r) { append_offset_seconds(l, r.offset_seconds); }, nullptr},
     {"lag_minutes", month_column::lag, "Lag (min)", flush::right, json_value::bare, has_moonset,
-     [](text_line& l, const month_row& r) { append_decimal(l, r.month.crescent.lag_minutes, lag_decimals); }, nullptr},
+     [](text_line& l, const rows::month_row& r) { append_decimal(l, r.month.crescent.lag_minutes, lag_decimals); }, nullptr},
     {"age_hours", month_column::age, "Age (h)", flush::right, json_value::bare, has_sunset,
-     [](text_line& l, const month_row& r) { append_decimal(l, r.month.crescent.age_hours, age_decimals); }, nullptr},
+     [](text_line& l, const rows::month_row& r) { append_decimal(l, r.month.crescent.age_hours, age_decimals); }, nullptr},
     {"criterion_value", month_column::criterion, "", flush::right, json_value::bare, has_criterion_value,
-     [](text_line& l, const month_row& r) { append_decimal(l, r.month.criterion_value, criterion_decimals); }, nullptr},
+     [](text_line& l, const rows::month_row& r) { append_decimal(l, r.month.criterion_value, criterion_decimals); }, nullptr},
     {"uncertain", std::nullopt, "", flush::right, json_value::bare, found,
-     [](text_line& l, const month_row& r) { append_text(l, r.month.uncertain ? "true" : "false"); }, nullptr},
+     [](text_line& l, const rows::month_row& r) { append_text(l, r.month.uncertain ? "true" : "false"); }, nullptr},
     {"month_start", month_column::first_day, "Day 1", flush::left, json_value::string, found,
-     write_day<&month_row::first_day>, nullptr},
+     write_day<&rows::month_row::first_day>, nullptr},
     {"other_start", month_column::uncertain, "Uncertain", flush::left, json_value::string, has_other,
-     write_day<&month_row::other_first_day>,
-     [](text_line& l, const month_row& r) {
+     write_day<&rows::month_row::other_first_day>,
+     [](text_line& l, const rows::month_row& r) {
          append_text(l, "or ");
-         write_day<&month_row::other_first_day>(l, r);
+         write_day<&rows::month_row::other_first_day>(l, r);
      }},
     {"calendar", month_column::calendar, "Calendar", flush::left, json_value::string, found,
-     [](text_line& l, const month_row& r) { append_text(l, calendar_name(r.first_day.calendar, false)); },
-     [](text_line& l, const month_row& r) { append_text(l, calendar_name(r.first_day.calendar, true)); }},
+     [](text_line& l, const rows::month_row& r) { append_text(l, calendar_name(r.first_day.calendar, false)); },
+     [](text_line& l, const rows::month_row& r) { append_text(l, calendar_name(r.first_day.calendar, true)); }},
     {"weekday", month_column::weekday, "Weekday", flush::left, json_value::string, found,
-     [](text_line& l, const month_row& r) { append_text(l, weekday_name(r.first_day.weekday)); }, nullptr},
+     [](text_line& l, const rows::month_row& r) { append_text(l, weekday_name(r.first_day.weekday)); }, nullptr},
     {"note", month_column::note, "Note", flush::left, json_value::string, has_note,
-     [](text_line& l, const month_row& r) { append_text(l, no_crescent_words(r.month.crescent.why_not)); }, nullptr},
+     [](text_line& l, const rows::month_row& r) { append_text(l, no_crescent_words(r.month.crescent.why_not)); }, nullptr},
 };
-static_assert(record_field<month_field, month_row>);
+static_assert(record_field<month_field, rows::month_row>);
 
 // Every column is shown by one field.
 constexpr bool each_column_once()
@@ -330,7 +330,7 @@ auto record_fields(const month_layout& layout)
 
 // Puts a calendar file's event for a settled month, at the output's cursor
 // where it has the room.
-bool put_month_event(output_stream& out, const month_layout& layout, const month_row& row)
+bool put_month_event(output_stream& out, const month_layout& layout, const rows::month_row& row)
 {
     if (row.month.status != calendars::month_status::found || !month_fits_calendar_file(row)) {
         return false;
@@ -347,7 +347,7 @@ bool put_month_event(output_stream& out, const month_layout& layout, const month
 
 } // namespace
 
-month_layout make_month_layout(table_format format, const civil_time::time_frame& frame, const month_selection& months,
+month_layout make_month_layout(table_format format, const civil_time::time_frame& frame, const rows::month_selection& months,
                                bool clock_chosen, const calendar_file_stamp& stamp)
 {
     month_layout layout{format, frame, months.rule, clock_chosen, {}, stamp.version, {}};
@@ -369,7 +369,7 @@ month_layout make_month_layout(table_format format, const civil_time::time_frame
     at_least(month_column::lag, std::string_view("-000.0").size());
     at_least(month_column::age, std::string_view("-000.0").size());
     at_least(month_column::offset, std::string_view("+00:00:00").size());
-    const lunation_run& run = months.chosen.lunations;
+    const rows::lunation_run& run = months.chosen.lunations;
     // Month tables hold lunations of the accepted years only, which do not
     // wrap in 32 bits.
     const std::int64_t last = std::int64_t{run.first} + static_cast<std::int64_t>(run.count) - 1;
@@ -409,7 +409,7 @@ void put_month_footer(output_stream& out, const month_layout& layout)
     }
 }
 
-bool put_month_row(output_stream& out, const month_layout& layout, const month_row& row)
+bool put_month_row(output_stream& out, const month_layout& layout, const rows::month_row& row)
 {
     if (layout.format == table_format::ics) {
         return put_month_event(out, layout, row);

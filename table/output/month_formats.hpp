@@ -7,7 +7,7 @@
 #include "table/output/output.hpp"
 #include "table/output/records.hpp"
 
-#include "table/rows/month_rows.hpp"
+#include "rows/month_rows.hpp"
 
 #include <cstddef>
 
@@ -50,7 +50,7 @@ struct month_layout {
 // calendar file tells of itself (ics only), returns the layout: for text,
 // each column as wide as its header and the widest value that the months'
 // lunations and years can give.
-month_layout make_month_layout(table_format format, const civil_time::time_frame& frame, const month_selection& months,
+month_layout make_month_layout(table_format format, const civil_time::time_frame& frame, const rows::month_selection& months,
                                bool clock_chosen, const calendar_file_stamp& stamp);
 
 // Puts what comes before the rows: for text two lines, the rule with its
@@ -68,6 +68,6 @@ void put_month_footer(output_stream& out, const month_layout& layout);
 // all-day event for each settled month within its years, and nothing for
 // the others. Returns whether a row was written, so that --limit counts the
 // rows written.
-bool put_month_row(output_stream& out, const month_layout& layout, const month_row& row);
+bool put_month_row(output_stream& out, const month_layout& layout, const rows::month_row& row);
 
 } // namespace table

@@ -13,7 +13,7 @@ constexpr int julian_day_decimals = 6;
 
 // What a row's fields are written from: the row and the frame of its times.
 struct term_record {
-    const term_row& row;
+    const rows::term_row& row;
     const civil_time::time_frame& frame;
 };
 
@@ -209,7 +209,7 @@ void put_term_footer(output_stream& out, const term_layout& layout)
     }
 }
 
-bool put_term_row(output_stream& out, const term_layout& layout, const term_row& row)
+bool put_term_row(output_stream& out, const term_layout& layout, const rows::term_row& row)
 {
     const term_record record{row, layout.frame};
     switch (layout.format) {
@@ -238,14 +238,14 @@ bool put_term_row(output_stream& out, const term_layout& layout, const term_row&
     return false;
 }
 
-std::string term_event(const term_row& row, std::chrono::sys_seconds stamp)
+std::string term_event(const rows::term_row& row, std::chrono::sys_seconds stamp)
 {
     const auto longitude = static_cast<std::int64_t>(ephemeris::term_longitude(row.term));
     const ephemeris::solar_term_name name = ephemeris::term_name(row.term);
     std::string event = "BEGIN:VEVENT\r\n";
     text_buffer b;
     append_text(b, uid_head);
-    append_integer(b, term_year(row.term));
+    append_integer(b, rows::term_year(row.term));
     append_char(b, '-');
     append_integer(b, longitude);
     append_text(b, uid_tail);

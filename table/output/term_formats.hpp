@@ -7,7 +7,7 @@
 #include "table/output/records.hpp"
 #include "table/output/table_format.hpp"
 
-#include "table/rows/term_rows.hpp"
+#include "rows/term_rows.hpp"
 
 #include "civil_time/local_time.hpp"
 
@@ -47,7 +47,7 @@ void put_term_footer(output_stream& out, const term_layout& layout);
 // Puts one term. A term whose instant did not settle keeps its longitude,
 // names and kind; every other field is empty (null in JSON), and a
 // calendar file leaves it out. Returns whether the row was written.
-bool put_term_row(output_stream& out, const term_layout& layout, const term_row& row);
+bool put_term_row(output_stream& out, const term_layout& layout, const rows::term_row& row);
 
 // Returns the calendar event of a settled term, its lines ended by CR LF:
 // UID "solar-term-YEAR-L@lunation-table" (YEAR the term's Gregorian year,
@@ -56,6 +56,6 @@ bool put_term_row(output_stream& out, const term_layout& layout, const term_row&
 // second; SUMMARY its names, "Chunfen (Spring Equinox) 春分"; DESCRIPTION
 // the Sun's apparent longitude and the kind of term; TRANSP:TRANSPARENT.
 // Lines longer than longest_calendar_line are folded.
-std::string term_event(const term_row& row, std::chrono::sys_seconds stamp);
+std::string term_event(const rows::term_row& row, std::chrono::sys_seconds stamp);
 
 } // namespace table

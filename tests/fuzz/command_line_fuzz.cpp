@@ -15,7 +15,7 @@
 //   5: a zone file (zone_file_is_sound), which must read only its bytes.
 #include "table/command_line/iso_date.hpp"
 #include "table/command_line/options.hpp"
-#include "table/rows/eclipse_kinds.hpp"
+#include "rows/eclipse_kinds.hpp"
 
 #include "civil_time/zone_file.hpp"
 #include "civil_time/zone_rule.hpp"
@@ -87,7 +87,7 @@ void check_arguments(std::string_view bytes)
         request.kind == table::table_kind::lunisolar || request.kind == table::table_kind::hebrew) {
         return;
     }
-    const table::lunation_run& run = request.chosen.lunations;
+    const rows::lunation_run& run = request.chosen.lunations;
     if (run.count < 1 || run.count > most_lunations) fail("a count of lunations out of range");
     if (request.kind == table::table_kind::phases && request.format == table::table_format::ics) {
         const std::int64_t first = std::int64_t{run.first} - numbers::dynamical_offset;
@@ -143,7 +143,7 @@ void check_rule(std::string_view text)
 
 void check_kinds(std::string_view text)
 {
-    const table::kinds_reading reading = table::read_eclipse_kinds(text);
+    const rows::kinds_reading reading = rows::read_eclipse_kinds(text);
     if (!reading.read && (reading.item.size() > text.size() || text.find(reading.item) == std::string_view::npos)) {
         fail("a refused eclipse kind not from the list");
     }

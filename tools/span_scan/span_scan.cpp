@@ -11,7 +11,7 @@
 // in Y: the same rows, none missing or doubled, in the order of their
 // instants. With --measure it makes only the first part.
 #include "table/command_line/options.hpp"
-#include "table/rows/selection.hpp"
+#include "rows/selection.hpp"
 
 #include "ephemeris/calendar.hpp"
 #include "ephemeris/solver.hpp"
@@ -27,8 +27,8 @@
 
 namespace {
 
-using table::earliest_year;
-using table::latest_year;
+using rows::earliest_year;
+using rows::latest_year;
 
 // The rows of a selection that the table shows.
 struct shown_row {
@@ -59,7 +59,7 @@ table::table_request request_of(std::vector<std::string> arguments)
 std::vector<shown_row> rows_of(const table::table_request& request)
 {
     std::vector<shown_row> rows;
-    table::for_each_row(request.chosen, request.frame, [&](const table::phase_row& row) {
+    rows::for_each_row(request.chosen, request.frame, [&](const rows::phase_row& row) {
         if (row.found) {
             rows.push_back({row.time.year, row.names.goldstine, row.phase, row.julian_day});
         }
@@ -71,13 +71,13 @@ std::vector<shown_row> rows_of(const table::table_request& request)
 // The lunations of the accepted years in the auto calendar, and more at
 // each end: a year of the Julian calendar lies up to 13 lunations away from
 // the Gregorian one at the ends.
-table::lunation_run accepted_lunations(std::int32_t more)
+rows::lunation_run accepted_lunations(std::int32_t more)
 {
     constexpr auto automatic = ephemeris::calendar_option::automatic;
-    const double start = *ephemeris::calendar_to_jd(earliest_year, 1, 1.0, automatic);
-    const double end = *ephemeris::calendar_to_jd(latest_year + 1, 1, 1.0, automatic);
-    const std::int32_t first = table::lunation_at(start) - more;
-    const std::int32_t last = table::lunation_at(end) + more;
+    const double start = *ephemeris::calendar_to_jd(rows::earliest_year, 1, 1.0, automatic);
+    const double end = *ephemeris::calendar_to_jd(rows::latest_year + 1, 1, 1.0, automatic);
+    const std::int32_t first = rows::lunation_at(start) - more;
+    const std::int32_t last = rows::lunation_at(end) + more;
     return {first, static_cast<std::uint64_t>(std::int64_t{last} - first) + 1};
 }
 
@@ -87,9 +87,9 @@ constexpr std::int32_t frame_margin = 40;  // lunations
 struct displacement_figures {
     long unsettled[2] = {0, 0};  // New and Full Moons outside their lunation
     // Of the years before 0 and after it in which a phase is made unsettled.
-    std::int32_t latest_before[2] = {earliest_year - 1, earliest_year - 1};
-    std::int32_t earliest_after[2] = {latest_year + 1, latest_year + 1};
-    std::int32_t farthest = 0;        // lunations from lunation_at(instant) to the phase's own
+    std::int32_t latest_before[2] = {rows::earliest_year - 1, rows::earliest_year - 1};
+    std::int32_t earliest_after[2] = {rows::latest_year + 1, rows::latest_year + 1};
+    std::int32_t farthest = 0;        // lunations from rows::lunation_at(instant) to the phase's own
     double widest_twice = 0.0;        // days between the two instants of a phase found twice
     double closest_apart = 1e9;       // days between the nearest two distinct phases of one kind
 };
@@ -99,15 +99,15 @@ constexpr double surely_distinct = 1.0;  // days
 
 // Counts what the measure looks for in one lunation, given its two rows as
 // settled and as shown, and the next lunation's New Moon.
-void measure_lunation(const table::phase_row (&settled)[2], const table::phase_row (&shown)[2],
-                      const table::phase_row& next_settled, std::int32_t lunation, displacement_figures& f)
+void measure_lunation(const rows::phase_row (&settled)[2], const rows::phase_row (&shown)[2],
+                      const rows::phase_row& next_settled, std::int32_t lunation, displacement_figures& f)
 {
     for (int phase = 0; phase < 2; ++phase) {
-        const table::phase_row& row = settled[phase];
+        const rows::phase_row& row = settled[phase];
         if (!row.found) {
             continue;
         }
-        f.farthest = std::max(f.farthest, std::abs(table::lunation_at(row.julian_day) - lunation));
+        f.farthest = std::max(f.farthest, std::abs(rows::lunation_at(row.julian_day) - lunation));
         if (!shown[phase].found) {
             ++f.unsettled[phase];
             // The year that the instant, not the lunation, is dated in.
@@ -126,7 +126,7 @@ void measure_lunation(const table::phase_row (&settled)[2], const table::phase_r
     }
 }
 
-void print_figures(const table::lunation_run& run, const displacement_figures& f)
+void print_figures(const rows::lunation_run& run, const displacement_figures& f)
 {
     std::printf("lunations %d to %d: %ld New Moons and %ld Full Moons outside their lunation\n", run.first,
                 numbers::step_lunation(run.first, static_cast<std::int32_t>(run.count - 1)), f.unsettled[0], f.unsettled[1]);
@@ -138,33 +138,33 @@ void print_figures(const table::lunation_run& run, const displacement_figures& f
                 std::min(f.earliest_after[0], f.earliest_after[1]) - 1);
     std::printf("farthest settled phase from the lunation holding its instant: %d lunations (the walk goes %d "
                 "beyond a span)\n",
-                f.farthest, table::farthest_displacement);
+                f.farthest, rows::farthest_displacement);
     std::printf("a New Moon found twice: %.3g days apart at most; distinct ones %.6f days at least (the same "
                 "instant: closer than %.3g)\n",
-                f.widest_twice, f.closest_apart, table::same_instant);
+                f.widest_twice, f.closest_apart, rows::same_instant);
 }
 
 // Measures, in UT and the auto calendar; returns false when a phase lies
 // farther than the walk goes, or a phase found twice is not taken as one.
 bool measure_displacement()
 {
-    const table::lunation_run run = accepted_lunations(0);
+    const rows::lunation_run run = accepted_lunations(0);
     const civil_time::time_frame frame{};
     displacement_figures figures;
     std::int32_t g = run.first;
-    table::phase_row next_new_moon = table::make_phase_row(g, ephemeris::phase_index::new_moon, frame);
+    rows::phase_row next_new_moon = rows::make_phase_row(g, ephemeris::phase_index::new_moon, frame);
     for (std::uint64_t n = 0; n < run.count; ++n) {
-        const table::phase_row settled[2] = {next_new_moon, table::make_phase_row(g, ephemeris::phase_index::full_moon, frame)};
+        const rows::phase_row settled[2] = {next_new_moon, rows::make_phase_row(g, ephemeris::phase_index::full_moon, frame)};
         const std::int32_t lunation = g;
         g = numbers::step_lunation(g, 1);
-        next_new_moon = table::make_phase_row(g, ephemeris::phase_index::new_moon, frame);
-        table::phase_row shown[2] = {settled[0], settled[1]};
-        table::unsettle_displaced(shown[0], shown[1], next_new_moon);
+        next_new_moon = rows::make_phase_row(g, ephemeris::phase_index::new_moon, frame);
+        rows::phase_row shown[2] = {settled[0], settled[1]};
+        rows::unsettle_displaced(shown[0], shown[1], next_new_moon);
         measure_lunation(settled, shown, next_new_moon, lunation, figures);
     }
     print_figures(run, figures);
-    return figures.farthest <= table::farthest_displacement && figures.widest_twice < table::same_instant &&
-           figures.closest_apart > table::same_instant;
+    return figures.farthest <= rows::farthest_displacement && figures.widest_twice < rows::same_instant &&
+           figures.closest_apart > rows::same_instant;
 }
 
 // Holds every year's span against the lunation run in one frame; returns
@@ -172,7 +172,7 @@ bool measure_displacement()
 // instants.
 bool scan_spans(const std::vector<std::string>& frame_options)
 {
-    const table::lunation_run run = accepted_lunations(frame_margin);
+    const rows::lunation_run run = accepted_lunations(frame_margin);
     std::vector<std::string> run_arguments = frame_options;
     run_arguments.push_back("--lunation");
     run_arguments.push_back(std::to_string(run.first) + ".." +
@@ -181,15 +181,15 @@ bool scan_spans(const std::vector<std::string>& frame_options)
     // Out of order, or the same instant twice.
     long disorder = 0;
     for (std::size_t i = 1; i < all.size(); ++i) {
-        disorder += all[i].julian_day - all[i - 1].julian_day < table::same_instant;
+        disorder += all[i].julian_day - all[i - 1].julian_day < rows::same_instant;
     }
     long differing = 0;
     long rows = 0;
     std::size_t next = 0;
-    while (next < all.size() && all[next].year < earliest_year) {
+    while (next < all.size() && all[next].year < rows::earliest_year) {
         ++next;
     }
-    for (std::int32_t year = earliest_year; year <= latest_year; ++year) {
+    for (std::int32_t year = rows::earliest_year; year <= rows::latest_year; ++year) {
         std::vector<std::string> arguments = frame_options;
         arguments.push_back("--year");
         arguments.push_back(std::to_string(year));
@@ -213,7 +213,7 @@ bool scan_spans(const std::vector<std::string>& frame_options)
     }
     std::printf("frame [%s]: %ld rows in %d years; %ld years differ from the lunation run; %ld rows of the run "
                 "out of the order of instants or twice\n",
-                shown.c_str(), rows, latest_year - earliest_year + 1, differing, disorder);
+                shown.c_str(), rows, rows::latest_year - rows::earliest_year + 1, differing, disorder);
     return differing == 0 && disorder == 0;
 }
 

@@ -1,4 +1,4 @@
-#include "table/rows/hebrew_rows.hpp"
+#include "rows/hebrew_rows.hpp"
 
 #include "numbers/lunation_numbers.hpp"
 
@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace table {
+namespace rows {
 
 hebrew_row make_hebrew_row(calendars::hebrew_year year, const calendars::hebrew_month_span& month,
                            ephemeris::calendar_option option)
@@ -46,4 +46,4 @@ std::optional<ephemeris::day_number> day_of_date(const civil_time::civil_date& d
     return ephemeris::day_number{static_cast<std::int64_t>(std::floor(*midnight + 0.5))};
 }
 
-} // namespace table
+} // namespace rows

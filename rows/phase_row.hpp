@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-namespace table {
+namespace rows {
 
 struct phase_row {
     numbers::lunation_names names;
@@ -30,4 +30,4 @@ phase_row make_phase_row(std::int32_t goldstine, ephemeris::phase_index phase, c
 // them).
 phase_row make_phase_row(const numbers::lunation_names& names, ephemeris::phase_index phase, const civil_time::time_frame& frame);
 
-} // namespace table
+} // namespace rows

@@ -1,6 +1,6 @@
-#include "table/rows/month_rows.hpp"
+#include "rows/month_rows.hpp"
 
-namespace table {
+namespace rows {
 
 month_row make_month_row(const calendars::month_start& month, const civil_time::time_frame& frame)
 {
@@ -43,4 +43,4 @@ calendars::month_start following_month(const calendars::month_rule_choice& rule,
     return calendars::next_month(rule, previous);
 }
 
-} // namespace table
+} // namespace rows

@@ -1,9 +1,9 @@
-#include "table/rows/phase_row.hpp"
+#include "rows/phase_row.hpp"
 
 #include "ephemeris/eclipse.hpp"
 #include "ephemeris/solver.hpp"
 
-namespace table {
+namespace rows {
 
 phase_row make_phase_row(std::int32_t goldstine, ephemeris::phase_index phase, const civil_time::time_frame& frame)
 {
@@ -32,4 +32,4 @@ phase_row make_phase_row(const numbers::lunation_names& names, ephemeris::phase_
     return row;
 }
 
-} // namespace table
+} // namespace rows

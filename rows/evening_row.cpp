@@ -1,9 +1,9 @@
-#include "table/rows/evening_row.hpp"
+#include "rows/evening_row.hpp"
 
 #include "ephemeris/rise_set.hpp"
 #include "ephemeris/solver.hpp"
 
-namespace table {
+namespace rows {
 
 evening_row make_evening_row(const ephemeris::place& where, ephemeris::day_number date,
                              const civil_time::time_frame& frame, const ephemeris::civil_clock& clock_given)
@@ -33,4 +33,4 @@ evening_row make_evening_row(const ephemeris::place& where, ephemeris::day_numbe
     return row;
 }
 
-} // namespace table
+} // namespace rows

@@ -2,7 +2,7 @@
 // its instant in the table's frame; and the walk through them.
 #pragma once
 
-#include "table/rows/selection.hpp"
+#include "rows/selection.hpp"
 
 #include "civil_time/local_time.hpp"
 
@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace table {
+namespace rows {
 
 // The Gregorian years whose terms a table lists: those in which every term
 // of the theory's apparent Sun lies within 30 minutes of a modern
@@ -69,4 +69,4 @@ void for_each_term(const day_span& span, const civil_time::time_frame& frame, Em
     }
 }
 
-} // namespace table
+} // namespace rows

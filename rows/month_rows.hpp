@@ -3,8 +3,8 @@
 // through the months of a selection.
 #pragma once
 
-#include "table/rows/evening_times.hpp"
-#include "table/rows/selection.hpp"
+#include "rows/evening_times.hpp"
+#include "rows/selection.hpp"
 
 #include "calendars/month_start.hpp"
 
@@ -14,7 +14,7 @@
 
 #include <cstdint>
 
-namespace table {
+namespace rows {
 
 struct month_row {
     numbers::lunation_names names;  // of the lunation whose New Moon begins the month
@@ -72,4 +72,4 @@ void for_each_month(const month_selection& months, const civil_time::time_frame&
     }
 }
 
-} // namespace table
+} // namespace rows

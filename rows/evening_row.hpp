@@ -2,7 +2,7 @@
 // quantities by the criteria of Yallop, Odeh and Schoch.
 #pragma once
 
-#include "table/rows/evening_times.hpp"
+#include "rows/evening_times.hpp"
 
 #include "civil_time/local_time.hpp"
 
@@ -10,7 +10,7 @@
 #include "ephemeris/crescent.hpp"
 #include "ephemeris/day_number.hpp"
 
-namespace table {
+namespace rows {
 
 struct evening_row {
     ephemeris::place where;
@@ -34,4 +34,4 @@ evening_row make_evening_row(const ephemeris::place& where, ephemeris::day_numbe
                              const civil_time::time_frame& frame,
                              const ephemeris::civil_clock& clock = ephemeris::local_mean_time);
 
-} // namespace table
+} // namespace rows

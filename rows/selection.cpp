@@ -1,10 +1,10 @@
-#include "table/rows/selection.hpp"
+#include "rows/selection.hpp"
 
 #include "ephemeris/solver.hpp"
 
 #include <cmath>
 
-namespace table {
+namespace rows {
 namespace {
 
 // A true New Moon lies within a day of its mean one while the theory holds,
@@ -81,4 +81,4 @@ void unsettle_displaced(phase_row& new_moon, phase_row& full_moon, const phase_r
     }
 }
 
-} // namespace table
+} // namespace rows

@@ -3,7 +3,7 @@
 // true New Moon; and the walk through them.
 #pragma once
 
-#include "table/rows/selection.hpp"
+#include "rows/selection.hpp"
 
 #include "calendars/hebrew.hpp"
 
@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace table {
+namespace rows {
 
 // The first Julian or Gregorian year that a table of Hebrew months names:
 // the year of AM 1's Rosh Hashana, 7 October 3761 BC (Julian).
@@ -72,4 +72,4 @@ void for_each_hebrew_month(const day_span& span, ephemeris::calendar_option opti
     }
 }
 
-} // namespace table
+} // namespace rows

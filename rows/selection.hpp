@@ -2,8 +2,8 @@
 // a span of days; and the walk through them.
 #pragma once
 
-#include "table/rows/eclipse_kinds.hpp"
-#include "table/rows/phase_row.hpp"
+#include "rows/eclipse_kinds.hpp"
+#include "rows/phase_row.hpp"
 
 #include "civil_time/civil_date.hpp"
 #include "civil_time/local_time.hpp"
@@ -15,7 +15,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace table {
+namespace rows {
 
 enum class phase_choice { new_moon, full_moon, both };
 
@@ -153,4 +153,4 @@ void for_each_row(const selection& chosen, const civil_time::time_frame& frame, 
     }
 }
 
-} // namespace table
+} // namespace rows

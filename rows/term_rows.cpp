@@ -1,6 +1,6 @@
-#include "table/rows/term_rows.hpp"
+#include "rows/term_rows.hpp"
 
-namespace table {
+namespace rows {
 
 term_row make_term_row(ephemeris::solar_term_number term, const civil_time::time_frame& frame)
 {
@@ -16,4 +16,4 @@ bool term_is_in_span(const day_span& span, const term_row& row)
     return row.found && span_holds(span, row.julian_day, row.time);
 }
 
-} // namespace table
+} // namespace rows

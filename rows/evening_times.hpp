@@ -9,7 +9,7 @@
 
 #include <cstdint>
 
-namespace table {
+namespace rows {
 
 // An evening's sunset and moonset as a clock shows them.
 struct evening_times {
@@ -36,4 +36,4 @@ ephemeris::civil_clock civil_clock_of(const civil_time::time_frame& frame);
 std::int32_t evening_offset_seconds(const evening_times& times, ephemeris::day_number date,
                                     const civil_time::time_frame& frame);
 
-} // namespace table
+} // namespace rows

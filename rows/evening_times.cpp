@@ -1,8 +1,8 @@
-#include "table/rows/evening_times.hpp"
+#include "rows/evening_times.hpp"
 
 #include "civil_time/time_zone.hpp"
 
-namespace table {
+namespace rows {
 namespace {
 
 std::int32_t zone_offset_seconds(const void* zone, double julian_day)
@@ -43,4 +43,4 @@ std::int32_t evening_offset_seconds(const evening_times& times, ephemeris::day_n
     return civil_time::local_time_of(ephemeris::noon_of(date), frame).offset_seconds;
 }
 
-} // namespace table
+} // namespace rows

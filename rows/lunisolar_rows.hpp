@@ -3,7 +3,7 @@
 // through them.
 #pragma once
 
-#include "table/rows/selection.hpp"
+#include "rows/selection.hpp"
 
 #include "calendars/chinese.hpp"
 
@@ -14,7 +14,7 @@
 #include <algorithm>
 #include <cstdint>
 
-namespace table {
+namespace rows {
 
 // The Gregorian years whose months a table lists: from the reform of 1645,
 // when the calendar took the true solar terms, to the year before the sky's
@@ -58,4 +58,4 @@ void for_each_lunisolar_month(calendars::lunisolar_calendar calendar, const day_
     }
 }
 
-} // namespace table
+} // namespace rows

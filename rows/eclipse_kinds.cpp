@@ -1,6 +1,6 @@
-#include "table/rows/eclipse_kinds.hpp"
+#include "rows/eclipse_kinds.hpp"
 
-namespace table {
+namespace rows {
 
 namespace {
 
@@ -90,4 +90,4 @@ bool class_is_of(eclipse_kinds kinds, ephemeris::phase_index phase, ephemeris::e
     return (kinds_named_by(phase, c).bits & kinds.bits) != 0;
 }
 
-} // namespace table
+} // namespace rows

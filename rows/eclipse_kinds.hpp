@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-namespace table {
+namespace rows {
 
 enum class eclipse_kind : std::uint8_t { total, annular, partial, penumbral, possible };
 
@@ -51,4 +51,4 @@ std::string unknown_kind_text(std::string_view quoted_item);
 // Moon; none names no kind.
 bool class_is_of(eclipse_kinds kinds, ephemeris::phase_index phase, ephemeris::eclipse_class c);
 
-} // namespace table
+} // namespace rows
