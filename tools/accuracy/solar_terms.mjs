@@ -14,14 +14,10 @@ import { spawnSync } from 'node:child_process';
 import { writeFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import path from 'node:path';
-import * as solar from 'astronomia/solar';
-import * as deltat from 'astronomia/deltat';
-import { Planet } from 'astronomia/planetposition';
-import vsop87Bearth from 'astronomia/data/vsop87Bearth';
+import { solarTermUt } from './modern_sky.mjs';
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const executable = path.resolve(process.argv[2] ?? path.join(here, '../../build/tests/lunisolar_print'));
-const earth = new Planet(vsop87Bearth);
 const accepted = 30;  // minutes: the span of years in which every term is within this
 const study = { from: 1900, to: 2100 };
 const scan = { from: 0, to: 4000 };
@@ -39,22 +35,7 @@ function libraryTerms(from, to) {
   return rows.map(([, longitude, jdUt], i) => ({ year: from + Math.floor(i / 24), longitude, jdUt }));
 }
 
-const decimalYear = (jd) => 2000 + (jd - 2451545.0) / 365.25;
-
-// The modern instant (UT) at which the apparent longitude reaches the term's,
-// from the library's instant (Meeus, eq. 27.1).
-function modernTerm(longitudeDegrees, jdUt) {
-  const target = (longitudeDegrees * Math.PI) / 180;
-  let jde = jdUt + deltat.deltaT(decimalYear(jdUt)) / 86400;
-  for (let i = 0; i < 20; i++) {
-    const step = 58 * Math.sin(target - solar.apparentVSOP87(earth, jde).lon);
-    jde += step;
-    if (Math.abs(step) < 1e-6) break;
-  }
-  return jde - deltat.deltaT(decimalYear(jde)) / 86400;
-}
-
-const minutes = (t) => (t.jdUt - modernTerm(t.longitude, t.jdUt)) * 1440;
+const minutes = (t) => (t.jdUt - solarTermUt(t.longitude, t.jdUt)) * 1440;
 
 const differences = libraryTerms(study.from, study.to).map(minutes);
 const sorted = [...differences].sort((a, b) => a - b);
