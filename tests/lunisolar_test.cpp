@@ -121,7 +121,7 @@ TEST(LunisolarMonths, NewYearsAsPublished)
 }
 
 // Leap months (Hong Kong Observatory): 2020 leap 4 from 23 May, 2023 leap 2
-// from 20 March, 2025 leap 6 from 25 July, and 2033's leap 11 from 22
+// from 22 March, 2025 leap 6 from 25 July, and 2033's leap 11 from 22
 // December, the one after the month that holds the solstice.
 struct leap_case {
     std::int32_t year, number;
