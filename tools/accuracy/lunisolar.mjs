@@ -17,6 +17,9 @@
 // tests/lunisolar_reference_check.py holds the library to) and, given the
 // built lunisolar_print, results/lunisolar-study.md (the library's months
 // against the reference: equal, flagged, and every month that differs).
+// Exits with 1 when a month differs unflagged or with another other day 1,
+// when more than 3% are flagged, or when a leap month differs: China's of
+// 1917 and 1922 do (tests/lunisolar_reference_check.py names them).
 //
 // Usage, after the tests are built and `npm ci` in this folder:
 //   node lunisolar.mjs [path/to/lunisolar_print]   (default ../../build/tests/lunisolar_print)
