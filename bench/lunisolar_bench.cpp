@@ -4,8 +4,7 @@
 // year's evaluations (the New Moons and the major terms of the two spans
 // from month 11 to month 11 that the year draws on) over the year's months;
 // a Hebrew month's are those of the true New Moon nearest its molad, found as
-// the table's rows find it (ephemeris::new_moon_before the molad, then the
-// next New Moon). Beside the mean, the largest share of any one lunisolar
+// the table's rows find it (ephemeris::new_moon_nearest). Beside the mean, the largest share of any one lunisolar
 // year, and the most that any one Hebrew month takes with the share of
 // Hebrew months that take more than 30.
 #include "calendars/chinese.hpp"
@@ -75,12 +74,11 @@ void BM_hebrew_months_with_new_moon(benchmark::State& state)
         for (std::int32_t m = 0; m < y.count; ++m) {
             const calendars::molad molad =
                 calendars::molad_of_month(year, y.months[static_cast<std::size_t>(m)].month).value_or(calendars::molad{});
-            const ephemeris::new_moon before = ephemeris::new_moon_before(calendars::molad_julian_day(molad));
-            const ephemeris::phase_instant after = ephemeris::find_phase(before.lunation + 1, ephemeris::phase_index::new_moon);
-            benchmark::DoNotOptimize(after);
-            spent += before.evaluations + after.evaluations;
-            most = std::max(most, static_cast<double>(before.evaluations + after.evaluations));
-            over += before.evaluations + after.evaluations > most_wanted;
+            const ephemeris::new_moon nearest = ephemeris::new_moon_nearest(calendars::molad_julian_day(molad));
+            benchmark::DoNotOptimize(nearest);
+            spent += nearest.evaluations;
+            most = std::max(most, static_cast<double>(nearest.evaluations));
+            over += nearest.evaluations > most_wanted;
         }
         evaluations += spent;
         months += y.count;

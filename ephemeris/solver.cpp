@@ -104,4 +104,42 @@ new_moon new_moon_before(double julian_day)
     return result;
 }
 
+new_moon new_moon_nearest(double julian_day)
+{
+    new_moon result{};
+    const double k0 = mean_phase(0, phase_index::new_moon);
+    const double mean_month = mean_phase(1, phase_index::new_moon) - k0;
+    const double lunations = std::floor((julian_day - k0) / mean_month + 0.5);
+    if (!(std::fabs(lunations) < 2147483000.0)) {
+        return result;
+    }
+    const std::int32_t k = static_cast<std::int32_t>(lunations);
+    const phase_instant c = find_phase(k, phase_index::new_moon);
+    result.evaluations = c.evaluations;
+    if (!c.found) {
+        return result;
+    }
+    result.found = true;
+    result.lunation = k;
+    result.julian_day = c.julian_day;
+    // Within this distance no other New Moon can be nearer (half the least
+    // distance of two New Moons, less a margin); beyond it the neighbour on
+    // the instant's side may be.
+    constexpr double surely_nearest = 13.75;  // days
+    const double distance = julian_day - c.julian_day;
+    if (std::fabs(distance) <= surely_nearest) {
+        return result;
+    }
+    const std::int32_t other = distance > 0.0 ? k + 1 : k - 1;
+    const phase_instant n = find_phase(other, phase_index::new_moon);
+    result.evaluations += n.evaluations;
+    const double other_distance = std::fabs(julian_day - n.julian_day);
+    const bool other_nearer = other > k ? other_distance < std::fabs(distance) : other_distance <= std::fabs(distance);
+    if (n.found && other_nearer) {
+        result.lunation = other;
+        result.julian_day = n.julian_day;
+    }
+    return result;
+}
+
 } // namespace ephemeris

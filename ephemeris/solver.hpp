@@ -60,4 +60,13 @@ struct new_moon {
 // returns the last New Moon at or before it.
 new_moon new_moon_before(double julian_day);
 
+// Given a Julian Day (UT, within the range of 32-bit lunation numbers),
+// returns the New Moon nearest it (the earlier of two equally near). The
+// true New Moon lies within a day of the mean one and New Moons lie at
+// least 29.2 days apart, so the true New Moon of the nearest mean lunation
+// is the nearest when it lies within 13.75 days of the instant: one search
+// (an instant such as a molad, within a day of a mean New Moon), or two
+// when the neighbour on the instant's side must be compared.
+new_moon new_moon_nearest(double julian_day);
+
 } // namespace ephemeris

@@ -23,16 +23,13 @@ hebrew_row make_hebrew_row(calendars::hebrew_year year, const calendars::hebrew_
     row.molad_julian_day = calendars::molad_julian_day(m);
     const civil_time::time_frame ut{0, option, true, nullptr};
     row.molad_time = civil_time::local_time_of(row.molad_julian_day, ut);
-    const ephemeris::new_moon before = ephemeris::new_moon_before(row.molad_julian_day);
-    if (!before.found) {
+    const ephemeris::new_moon nearest = ephemeris::new_moon_nearest(row.molad_julian_day);
+    if (!nearest.found) {
         return row;
     }
-    const ephemeris::phase_instant after = ephemeris::find_phase(before.lunation + 1, ephemeris::phase_index::new_moon);
-    const bool later_nearer =
-        after.found && after.julian_day - row.molad_julian_day < row.molad_julian_day - before.julian_day;
     row.new_moon_found = true;
-    row.goldstine = numbers::goldstine_of_dynamical(later_nearer ? before.lunation + 1 : before.lunation);
-    row.new_moon_julian_day = later_nearer ? after.julian_day : before.julian_day;
+    row.goldstine = numbers::goldstine_of_dynamical(nearest.lunation);
+    row.new_moon_julian_day = nearest.julian_day;
     row.new_moon_time = civil_time::local_time_of(row.new_moon_julian_day, ut);
     return row;
 }

@@ -37,7 +37,7 @@ struct hebrew_row {
 
 // Given a year, one of its months and the calendar to name dates in, returns
 // the month's row: the molad from calendars::molad_of_month, the true New
-// Moon the nearer of ephemeris::new_moon_before the molad and the next one.
+// Moon the one nearest the molad (ephemeris::new_moon_nearest).
 hebrew_row make_hebrew_row(calendars::hebrew_year year, const calendars::hebrew_month_span& month,
                            ephemeris::calendar_option option);
 

@@ -520,6 +520,25 @@ TEST(NewMoonBefore, AtJustBeforeAndAfter)
     EXPECT_FALSE(ephemeris::new_moon_before(1e12).found);
 }
 
+// The New Moon nearest an instant, on either side of the midpoint between two
+// New Moons, near a New Moon (one search) and far outside the lunation
+// numbers.
+TEST(NewMoonNearest, EitherSideOfTheMidpoint)
+{
+    const auto a = ephemeris::find_phase(299, ephemeris::phase_index::new_moon);
+    const auto b = ephemeris::find_phase(300, ephemeris::phase_index::new_moon);
+    const double midpoint = a.julian_day + (b.julian_day - a.julian_day) / 2.0;
+    EXPECT_EQ(ephemeris::new_moon_nearest(midpoint - 1e-3).lunation, 299);
+    EXPECT_EQ(ephemeris::new_moon_nearest(midpoint + 1e-3).lunation, 300);
+    const auto near = ephemeris::new_moon_nearest(b.julian_day - 0.7);
+    EXPECT_TRUE(near.found);
+    EXPECT_EQ(near.lunation, 300);
+    EXPECT_EQ(near.julian_day, b.julian_day);
+    EXPECT_EQ(near.evaluations, b.evaluations);
+    EXPECT_EQ(ephemeris::new_moon_nearest(a.julian_day + 14.0).lunation, 299 + (a.julian_day + 14.0 > midpoint));
+    EXPECT_FALSE(ephemeris::new_moon_nearest(1e12).found);
+}
+
 } // namespace
 
 namespace {
