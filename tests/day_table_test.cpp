@@ -32,6 +32,18 @@ TEST_P(DayRows, NameTheDayInEveryCalendarWhoseRuleHolds)
 INSTANTIATE_TEST_SUITE_P(
     Dates, DayRows,
     testing::Values(
+        // The day of a New Moon (09:00 UT): day 1 in the lunisolar calendars,
+        // still Shaban at Mecca, whose Ramadan begins the next day, and the
+        // 30th of Adar I, the month a leap year adds.
+        output_case{"--day 2024-03-10 --format csv",
+        "system,year,month,month_name,leap,day,uncertain,other_start,cycle,animal,characters,note\n"
+        "julian,2024,2,February,false,26,false,,,,,\n"
+        "gregorian,2024,3,March,false,10,false,,,,,\n"
+        "umm-al-qura,1445,8,Shaban,false,29,false,,,,,\n"
+        "chinese,2024,2,Eryue,false,1,false,,Jiachen,Dragon,甲辰年二月,\n"
+        "korean,2024,2,Eryue,false,1,false,,Jiachen,Dragon,甲辰年二月,\n"
+        "vietnamese,2024,2,Eryue,false,1,false,,Jiachen,Dragon,甲辰年二月,\n"
+        "hebrew,5784,12,Adar I,true,30,false,,,,,\n"},
         // The Chinese and Vietnamese 1 Zhengyue 2027 (China's uncertain, 7 February beside it), Korea's 30th day of month 12, 29 Shevat 5787.
         output_case{"--day 2027-02-06",
         "System         Year  Month  Name           Leap  Day  Uncertain    Cycle     Animal   Chinese\n"
