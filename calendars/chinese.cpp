@@ -1,5 +1,6 @@
 #include "chinese.hpp"
 
+#include "ephemeris/calendar.hpp"
 #include "ephemeris/solar_terms.hpp"
 #include "ephemeris/solver.hpp"
 #include "ephemeris/time_units.hpp"
@@ -265,6 +266,13 @@ constexpr std::array<std::string_view, 10> stems_characters = {"甲", "乙", "�
 constexpr std::array<std::string_view, 12> branches_pinyin = {"Zi", "Chou", "Yin", "Mao", "Chen", "Si", "Wu", "Wei", "Shen", "You", "Xu", "Hai"};
 constexpr std::array<std::string_view, 12> branches_characters = {"子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
 constexpr std::array<std::string_view, 12> animals = {"Rat", "Ox", "Tiger", "Rabbit", "Dragon", "Snake", "Horse", "Goat", "Monkey", "Rooster", "Dog", "Pig"};
+// Vietnam's animals where they differ: the Buffalo (Suu) and the Cat (Mao).
+constexpr std::size_t chou_branch = 1;
+constexpr std::size_t mao_branch = 3;
+constexpr std::array<std::string_view, 12> months_pinyin = {"Zhengyue", "Eryue", "Sanyue", "Siyue",  "Wuyue",   "Liuyue",
+                                                            "Qiyue",    "Bayue", "Jiuyue", "Shiyue", "Dongyue", "Layue"};
+constexpr std::array<std::string_view, 12> months_characters = {"正月", "二月", "三月", "四月", "五月", "六月",
+                                                                "七月", "八月", "九月", "十月", "冬月", "腊月"};
 constexpr std::int32_t jiazi_year = 1984;
 constexpr std::int32_t cycle_length = 60;
 
@@ -334,6 +342,57 @@ sexagenary_name sexagenary_name_of(std::int32_t year)
     const auto stem = static_cast<std::size_t>(c % 10);
     const auto branch = static_cast<std::size_t>(c % 12);
     return {c + 1, stems_pinyin[stem], stems_characters[stem], branches_pinyin[branch], branches_characters[branch], animals[branch]};
+}
+
+std::string_view year_animal(lunisolar_calendar calendar, std::int32_t year)
+{
+    const std::string_view animal = sexagenary_name_of(year).animal;
+    if (calendar != lunisolar_calendar::vietnamese) {
+        return animal;
+    }
+    return animal == animals[chou_branch] ? "Buffalo" : animal == animals[mao_branch] ? "Cat" : animal;
+}
+
+lunisolar_month_name lunisolar_month_name_of(std::int32_t number)
+{
+    const auto n = static_cast<std::size_t>(number - 1);
+    return {months_pinyin[n], months_characters[n]};
+}
+
+lunisolar_day lunisolar_day_of(lunisolar_calendar calendar, ephemeris::day_number day)
+{
+    lunisolar_day result{};
+    const std::int32_t gregorian_year =
+        ephemeris::jd_to_calendar(ephemeris::noon_of(day), ephemeris::calendar_option::gregorian).year;
+    for (std::int32_t year = gregorian_year; year >= gregorian_year - 1; --year) {
+        result.year = year;
+        if (year < first_reformed_year) {
+            result.status = lunisolar_status::before_reform;
+            return result;
+        }
+        if (year > last_reckoned_year) {
+            result.status = lunisolar_status::not_settled;
+            continue;
+        }
+        const lunar_year months = lunar_year_months(calendar, year);
+        result.status = months.status;
+        if (months.status != lunisolar_status::found) {
+            return result;
+        }
+        for (std::int32_t m = months.count - 1; m >= 0; --m) {
+            const lunisolar_month& month = months.months[static_cast<std::size_t>(m)];
+            if (month.first_day <= day) {
+                if (day - month.first_day >= month.days) {
+                    result.status = lunisolar_status::not_settled;  // past the last lunar year reckoned
+                    return result;
+                }
+                result.month = month;
+                result.day = static_cast<std::int32_t>(day - month.first_day) + 1;
+                return result;
+            }
+        }
+    }
+    return result;
 }
 
 } // namespace calendars

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ephemeris/day_number.hpp"
+#include "ephemeris/sky.hpp"
 
 #include <array>
 #include <cstdint>
@@ -23,6 +24,10 @@ enum class lunisolar_status {
 // The first lunar year that the rule gives: the calendar of the reform of
 // 1645 reckons by the true solar terms.
 constexpr std::int32_t first_reformed_year = 1645;
+
+// The last lunar year whose months lie within the sky's years: the months of
+// lunar year Y run into the Gregorian year Y + 1.
+constexpr std::int32_t last_reckoned_year = ephemeris::sky_last_year - 1;
 
 // The margin within which a New Moon or a deciding major term near midnight
 // at the meridian leaves a month uncertain, against the theory's error
@@ -91,5 +96,37 @@ struct sexagenary_name {
 // Given a lunar year (the Gregorian year of its month 1, any value),
 // returns its sexagenary name: 1984 is Jiazi, the year of the Rat.
 sexagenary_name sexagenary_name_of(std::int32_t year);
+
+// Given a calendar and a lunar year, returns the animal of the year as that
+// calendar names it: Vietnam has the Buffalo for the Ox (Suu) and the Cat
+// for the Rabbit (Mao); China and Korea the animals of sexagenary_name_of.
+std::string_view year_animal(lunisolar_calendar calendar, std::int32_t year);
+
+// The name of a month number (1 to 12), which the three calendars share in
+// characters: the pinyin ("Zhengyue" for month 1, "Dongyue" for 11,
+// "Layue" for 12) and the characters, UTF-8 ("正月", "冬月", "腊月"). A
+// leap month is written with "闰" (run) before the characters of its number.
+struct lunisolar_month_name {
+    std::string_view pinyin;
+    std::string_view characters;
+};
+lunisolar_month_name lunisolar_month_name_of(std::int32_t number);
+constexpr std::string_view leap_month_character = "闰";
+
+// A day of a lunisolar calendar: its lunar year, its month and its day in
+// the month from 1.
+struct lunisolar_day {
+    lunisolar_status status;  // found, before_reform (a lunar year before
+                              // 1645), or not_settled (also for a lunar year
+                              // after last_reckoned_year)
+    std::int32_t year;        // the Gregorian year of its lunar year's month 1
+    lunisolar_month month;
+    std::int32_t day;         // 1 to 30
+};
+
+// Given a calendar and a day, returns its date in that calendar: the month
+// of the lunar year of the day's Gregorian year, or of the year before,
+// whose day 1 is the day or before it and whose last day is the day or after.
+lunisolar_day lunisolar_day_of(lunisolar_calendar calendar, ephemeris::day_number day);
 
 } // namespace calendars

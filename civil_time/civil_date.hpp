@@ -5,6 +5,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <string_view>
 
 namespace civil_time {
 
@@ -35,5 +36,10 @@ struct civil_date {
 
     friend constexpr auto operator<=>(const civil_date&, const civil_date&) = default;
 };
+
+// The months' names, January (month 1) to December, in the Julian and the
+// Gregorian calendar alike.
+inline constexpr std::string_view month_names[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                                     "July",    "August",   "September", "October", "November", "December"};
 
 } // namespace civil_time

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 namespace numbers {
 
@@ -87,6 +88,12 @@ struct lunation_names {
     std::int64_t hijri_year;  // AH; 0, -1, ... before the Hijra
     std::int32_t hijri_month; // 1 Muharram ... 12 Dhu al-Hijjah
 };
+
+// The names of the Hijri months as the tables write them, 1 Muharram to 12
+// Dhu al-Hijjah.
+inline constexpr std::string_view hijri_month_names[12] = {
+    "Muharram", "Safar",   "Rabi I",  "Rabi II", "Jumada I",     "Jumada II",
+    "Rajab",    "Shaban",  "Ramadan", "Shawwal", "Dhu al-Qadah", "Dhu al-Hijjah"};
 
 // Given a Goldstine Lunation Number, returns its numbers in the other
 // systems, and the Hijri month and year of Islamic lunation I, by count

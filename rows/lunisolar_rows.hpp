@@ -20,7 +20,7 @@ namespace rows {
 // when the calendar took the true solar terms, to the year before the sky's
 // last, whose lunar year ends in the sky's last year.
 constexpr std::int32_t first_lunisolar_year = calendars::first_reformed_year;
-constexpr std::int32_t last_lunisolar_year = ephemeris::sky_last_year - 1;
+constexpr std::int32_t last_lunisolar_year = calendars::last_reckoned_year;
 
 struct lunisolar_row {
     calendars::lunisolar_calendar calendar;
@@ -30,6 +30,11 @@ struct lunisolar_row {
 
 // Given a day, returns its Gregorian date.
 civil_time::civil_date gregorian_date_of(ephemeris::day_number day);
+
+// Given a calendar, returns the Gregorian date of the first day 1 that the
+// rule gives: month 1 of lunar year 1645. The months whose day 1 is before
+// it, in January 1645, belong to lunar year 1644, before the reform.
+civil_time::civil_date first_lunisolar_month_day(calendars::lunisolar_calendar calendar);
 
 // Calls emit(row) for every month of the calendar whose day 1, as a
 // Gregorian date, lies within the span's first to last day, month by month

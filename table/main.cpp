@@ -6,6 +6,7 @@
 #include "table/command_line/clock_date.hpp"
 #include "table/command_line/options.hpp"
 
+#include "table/output/day_formats.hpp"
 #include "table/output/evening_formats.hpp"
 #include "table/output/formats.hpp"
 #include "table/output/month_formats.hpp"
@@ -15,6 +16,7 @@
 #include "table/output/lunisolar_formats.hpp"
 #include "table/output/term_formats.hpp"
 
+#include "rows/day_rows.hpp"
 #include "rows/hebrew_rows.hpp"
 #include "rows/selection.hpp"
 #include "rows/term_rows.hpp"
@@ -25,6 +27,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
+#include <vector>
 #include <string>
 #include <unistd.h>
 
@@ -221,33 +224,69 @@ int write_terms(const table::table_request& request, const table::calendar_file_
 
 // Writes the lunisolar months of the request's span, at most its limit of
 // rows; returns the exit status.
-int write_lunisolar(const table::table_request& request)
+int write_lunisolar(const table::table_request& request, const table::calendar_file_stamp& stamp)
 {
     const table::lunisolar_layout layout = table::make_lunisolar_layout(request.format);
+    const bool calendar_file = request.format == table::table_format::ics;
     auto out = std::make_unique<table::output_stream>();
     out->descriptor = 1;
-    put_lunisolar_header(*out, layout);
+    if (calendar_file) {
+        put(*out, table::calendar_head(stamp.version));
+    } else {
+        put_lunisolar_header(*out, layout);
+    }
     std::uint64_t rows = 0;
     rows::for_each_lunisolar_month(request.lunisolar, *request.chosen.span, [&](const rows::lunisolar_row& row) {
-        put_lunisolar_row(*out, layout, row);
+        if (calendar_file) {
+            put(*out, table::lunisolar_event(row, stamp.written));
+        } else {
+            put_lunisolar_row(*out, layout, row);
+        }
         return out->error == 0 && ++rows < request.limit;
     });
+    if (calendar_file) {
+        put(*out, table::calendar_tail());
+    }
     return status_of_writing(flush(*out));
 }
 
 // Writes the Hebrew months of the request's span, at most its limit of rows;
 // returns the exit status.
-int write_hebrew(const table::table_request& request)
+int write_hebrew(const table::table_request& request, const table::calendar_file_stamp& stamp)
 {
+    const bool calendar_file = request.format == table::table_format::ics;
     auto out = std::make_unique<table::output_stream>();
     out->descriptor = 1;
-    put_hebrew_header(*out, request.format);
+    if (calendar_file) {
+        put(*out, table::calendar_head(stamp.version));
+    } else {
+        put_hebrew_header(*out, request.format);
+    }
     std::uint64_t rows = 0;
     rows::for_each_hebrew_month(*request.chosen.span, request.frame.option, [&](const rows::hebrew_row& row) {
-        put_hebrew_row(*out, request.format, row);
+        if (calendar_file) {
+            put(*out, table::hebrew_event(row, stamp.written));
+        } else {
+            put_hebrew_row(*out, request.format, row);
+        }
         ++rows;
         return out->error == 0 && rows < request.limit;
     });
+    if (calendar_file) {
+        put(*out, table::calendar_tail());
+    }
+    return status_of_writing(flush(*out));
+}
+
+// Writes what the request's day is in every calendar; returns the exit
+// status.
+int write_day(const table::table_request& request)
+{
+    std::vector<rows::day_row> found;
+    rows::for_each_day_row(request.day, [&](const rows::day_row& row) { found.push_back(row); });
+    auto out = std::make_unique<table::output_stream>();
+    out->descriptor = 1;
+    put_day_rows(*out, request.format, request.frame.option, found);
     return status_of_writing(flush(*out));
 }
 
@@ -279,14 +318,19 @@ int main(int argc, char** argv)
         return exit_usage;
     }
     switch (request.kind) {
+    case table::table_kind::day:
+        return write_day(request);
     case table::table_kind::evening:
         return write_evening(request);
     case table::table_kind::hebrew:
-        return write_hebrew(request);
+        return write_hebrew(request, stamp);
     case table::table_kind::terms:
         return write_terms(request, stamp);
     case table::table_kind::lunisolar:
-        return write_lunisolar(request);
+        if (!request.notice.empty()) {
+            write_diagnostic("lunation-table: " + request.notice + "\n");
+        }
+        return write_lunisolar(request, stamp);
     case table::table_kind::months:
         if (!request.notice.empty()) {
             write_diagnostic("lunation-table: " + request.notice + "\n");

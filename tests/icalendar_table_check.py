@@ -4,7 +4,10 @@ the minute, and UIDs that two runs (and two selections) give alike; and the
 calendar file of a Hijri year's month starts: an all-day event per month,
 each on its row's day 1, its uncertain months naming the other day; and
 the calendar file of a year's solar terms: a timed event per CSV row, with
-UIDs that a span of the same days gives alike."""
+UIDs that a span of the same days gives alike; and the calendar files of
+the lunisolar and the Hebrew months: an all-day event per CSV row on its
+day 1, the month named in its summary (in characters for the lunisolar
+ones, read back whole though the lines are folded)."""
 import csv
 import datetime
 import io
@@ -76,6 +79,45 @@ def check_terms(program):
     print("term events read back")
 
 
+def check_month_days(program, months, count):
+    """The all-day events of a table of months against its CSV rows; returns
+    the events and the rows."""
+    events = events_of(run(program, *months, "--format", "ics"))
+    rows = list(csv.DictReader(io.StringIO(run(program, *months, "--format", "csv").decode())))
+    if len(events) != count or len(rows) != count:
+        fail("%d events for %d rows of %s" % (len(events), len(rows), " ".join(months)))
+    for event, row in zip(events, rows):
+        start, end = event.decoded("DTSTART"), event.decoded("DTEND")
+        if isinstance(start, datetime.datetime) or start.isoformat() != row["month_start"]:
+            fail("%s: DTSTART %r, day 1 is %s" % (event.get("UID"), start, row["month_start"]))
+        if end - start != datetime.timedelta(days=1):
+            fail("%s: DTEND %r" % (event.get("UID"), end))
+    return events, rows
+
+
+def check_calendar_months(program):
+    """China's 2033, with its leap month 11, and the Hebrew months of 2024
+    (AM 5784, a leap year: Adar I and Adar II)."""
+    events, rows = check_month_days(program, ["--month-start", "chinese", "--year", "2033"], 13)
+    for event, row in zip(events, rows):
+        if str(event.get("UID")) != "lunisolar-%s-chinese@lunation-table" % row["goldstine"]:
+            fail("UID %s for the month of lunation %s" % (event.get("UID"), row["goldstine"]))
+        summary = str(event.get("SUMMARY"))
+        leap = "leap month" if row["leap"] == "true" else "month"
+        if not summary.startswith("Chinese %s %s (" % (leap, row["month"])) or row["characters"] + "年" not in summary:
+            fail("SUMMARY %s for the row %s" % (summary, row))
+    if "Chinese leap month 11 (Dongyue) 癸丑年闰冬月" not in [str(e.get("SUMMARY")) for e in events]:
+        fail("no event of 2033's leap month 11")
+    events, rows = check_month_days(program, ["--month-start", "hebrew", "--year", "2024"], 12)
+    summaries = [str(e.get("SUMMARY")) for e in events]
+    for summary, row in zip(summaries, rows):
+        if row["month_name"] != "Tishrei" and summary != "1 %s %s (Hebrew calendar)" % (row["month_name"], row["year"]):
+            fail("SUMMARY %s for the row %s" % (summary, row))
+    if "Rosh Hashana 5785 (Hebrew calendar)" not in summaries or "1 Adar II 5784 (Hebrew calendar)" not in summaries:
+        fail("no Rosh Hashana 5785 or Adar II 5784 in %s" % summaries)
+    print("lunisolar and Hebrew month events read back")
+
+
 def events_of(data):
     return list(icalendar.Calendar.from_ical(data).walk("VEVENT"))
 
@@ -107,6 +149,7 @@ def main():
     print("%d events read back" % len(events))
     check_months(program)
     check_terms(program)
+    check_calendar_months(program)
 
 
 main()

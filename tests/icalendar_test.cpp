@@ -11,6 +11,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <string_view>
 
 namespace {
 
@@ -53,6 +54,15 @@ TEST(CalendarFileTime, GregorianUtcToTheNearestSecond)
     }
 }
 
+std::string repeated(std::string_view text, std::size_t times)
+{
+    std::string all;
+    for (std::size_t n = 0; n < times; ++n) {
+        all += text;
+    }
+    return all;
+}
+
 struct fold_case {
     std::string line;
     std::string folded;
@@ -71,6 +81,12 @@ TEST(CalendarFileLines, FoldedAtSeventyFiveOctets)
         // A character of two octets is not cut: it goes whole to the next line.
         {std::string(74, 'a') + e_acute + "z", std::string(74, 'a') + "\r\n " + e_acute + "z\r\n"},
         {std::string(73, 'a') + e_acute + "z", std::string(73, 'a') + e_acute + "\r\n z\r\n"},
+        // A summary in characters of three octets: 8 + 22 * 3 = 74 octets,
+        // the 23rd character would end at the 77th, and goes on the next.
+        {"SUMMARY:" + repeated("正", 30), "SUMMARY:" + repeated("正", 22) + "\r\n " + repeated("正", 8) + "\r\n"},
+        // After the blank a line holds 74 octets: the 25th character, which
+        // would end at the 75th, goes on the next.
+        {repeated("月", 50), repeated("月", 25) + "\r\n " + repeated("月", 24) + "\r\n 月\r\n"},
     };
     for (const fold_case& c : cases) {
         std::string text;

@@ -58,12 +58,33 @@ INSTANTIATE_TEST_SUITE_P(
         output_case{"--month-start vietnamese --year 1985 --limit 1 --format csv",
         "goldstine,new_moon,system,calendar,year,cycle,animal,month,leap,month_start,weekday,days,uncertain,"
         "other_start,characters\n"
-        "36920,2446086.604320,vietnamese,gregorian,1985,Yichou,Ox,1,false,1985-01-21,Mon,30,false,,乙丑\n"},
+        "36920,2446086.604320,vietnamese,gregorian,1985,Yichou,Buffalo,1,false,1985-01-21,Mon,30,false,,乙丑\n"},
         output_case{"--month-start chinese --year 1985 --limit 2 --format csv",
         "goldstine,new_moon,system,calendar,year,cycle,animal,month,leap,month_start,weekday,days,uncertain,"
         "other_start,characters\n"
         "36920,2446086.604320,chinese,gregorian,1984,Jiazi,Rat,12,false,1985-01-21,Mon,30,false,,甲子\n"
         "36921,2446116.282356,chinese,gregorian,1985,Yichou,Ox,1,false,1985-02-20,Wed,29,false,,乙丑\n"}));
+
+// Vietnam's Cat (Mao) for China's Rabbit: 2023 is Quy Mao, the year of the Cat.
+TEST(LunisolarAnimals, AreVietnamsOwn)
+{
+    const program_result vietnamese = run_table("--month-start vietnamese --year 2023 --limit 2 --format json");
+    EXPECT_NE(vietnamese.output.find(R"("year":2023,"cycle":"Guimao","animal":"Cat")"), std::string::npos) << vietnamese.output;
+    const program_result chinese = run_table("--month-start chinese --year 2023 --limit 2 --format json");
+    EXPECT_NE(chinese.output.find(R"("year":2023,"cycle":"Guimao","animal":"Rabbit")"), std::string::npos) << chinese.output;
+}
+
+// A span from January 1645 holds the rule's first months only: those of
+// lunar year 1644 before them are left out, and standard error says so.
+TEST(LunisolarYear, From1645SaysItsFirstMonthsAreLeftOut)
+{
+    const program_result result = run_table("--month-start korean --year 1645 --limit 1 --format csv");
+    EXPECT_EQ(result.status, 0);
+    EXPECT_NE(result.output.find(",1645,Yiyou,Rooster,1,false,1645-01-28,"), std::string::npos) << result.output;
+    EXPECT_EQ(result.diagnostics, "lunation-table: the rule holds from lunar year 1645, whose month 1 begins on "
+                                  "1645-01-28: the months before it belong to lunar year 1644 and are left out\n");
+    EXPECT_EQ(run_table("--month-start korean --from 1645-01-28 --limit 1").diagnostics, "");
+}
 
 // The year 2033 holds thirteen day 1s: its leap month and both ends of it.
 TEST(LunisolarYear, OfALeapYearHoldsThirteenMonths)
@@ -96,8 +117,8 @@ INSTANTIATE_TEST_SUITE_P(
         refusal_case{"--month-start vietnamese --year 12000",
                      "year out of range for --month-start chinese, korean or vietnamese (the rule of 1645 on): 12000 "
                      "(years from 1645 to 11999 are accepted)"},
-        refusal_case{"--month-start chinese --year 2027 --format ics",
-                     "--format ics does not go with --month-start chinese (expected text, csv or json)"},
+        refusal_case{"--month-start chinese --year 10000 --format ics",
+                     "--format ics dates the years 1 to 9999 only: the rows::selection reaches beyond them"},
         refusal_case{"--month-start korean --year 2027 --zone Asia/Seoul",
                      "--zone does not go with --month-start korean, whose days are Gregorian dates at its own "
                      "meridian"},

@@ -12,6 +12,7 @@ namespace table {
 // Every option, in the order of the table below.
 enum class option_id : std::size_t {
     date,
+    day,
     year,
     from,
     to,
@@ -46,7 +47,8 @@ struct option_entry {
 // The long options, indexed by option_id. An option added here is read,
 // abbreviated and suggested like the others.
 constexpr option_entry option_entries[option_count] = {
-    {"date", option_argument::required},     {"year", option_argument::required},
+    {"date", option_argument::required},     {"day", option_argument::required},
+    {"year", option_argument::required},
     {"from", option_argument::required},     {"to", option_argument::required},
     {"lunation", option_argument::required}, {"count", option_argument::required},
     {"limit", option_argument::required},    {"phase", option_argument::required},

@@ -2,6 +2,7 @@
 
 #include "table/output/field_text.hpp"
 
+#include "civil_time/civil_date.hpp"
 #include "civil_time/time_zone.hpp"
 
 #include "ephemeris/calendar.hpp"
@@ -77,8 +78,7 @@ std::string_view calendar_word(ephemeris::calendar_option option)
     return "gregorian";
 }
 
-constexpr std::string_view month_names[12] = {"January", "February", "March",     "April",   "May",      "June",
-                                               "July",    "August",   "September", "October", "November", "December"};
+using civil_time::month_names;
 
 // The year as a date shows it: at least four digits, a minus sign before 0.
 std::string iso_year(std::int32_t year)

@@ -200,15 +200,25 @@ bool read_month_rule(const typed_options& typed, calendars::month_rule_choice& r
         return false;
     }
     auto criterion = calendars::visibility_criterion::yallop;
-    if (typed.has(id::criterion)) {
-        const std::string_view c = typed.value(id::criterion);
-        if (c != "yallop" && c != "odeh") {
-            error = "not a criterion: " + quoted(c) + " (expected yallop or odeh)";
-            return false;
-        }
-        criterion = c == "odeh" ? calendars::visibility_criterion::odeh : criterion;
+    if (!read_criterion(typed, criterion, error)) {
+        return false;
     }
     rule = calendars::visibility_rule(where, criterion);
+    return true;
+}
+
+bool read_criterion(const typed_options& typed, calendars::visibility_criterion& criterion, std::string& error)
+{
+    if (!typed.has(id::criterion)) {
+        criterion = calendars::visibility_criterion::yallop;
+        return true;
+    }
+    const std::string_view c = typed.value(id::criterion);
+    if (c != "yallop" && c != "odeh") {
+        error = "not a criterion: " + quoted(c) + " (expected yallop or odeh)";
+        return false;
+    }
+    criterion = c == "odeh" ? calendars::visibility_criterion::odeh : calendars::visibility_criterion::yallop;
     return true;
 }
 

@@ -50,6 +50,10 @@ std::optional<calendars::lunisolar_calendar> lunisolar_calendar_named(std::strin
 // there.
 bool read_month_rule(const typed_options& typed, calendars::month_rule_choice& rule, std::string& error);
 
+// Reads --criterion: yallop (also when it is not given) or odeh; false with
+// an error for any other word.
+bool read_criterion(const typed_options& typed, calendars::visibility_criterion& criterion, std::string& error);
+
 // Given a rule, a frame made from the command line and whether its clock
 // was chosen (--offset, --zone), returns the frame that the table shows: for
 // Umm al-Qura the typed calendar at Mecca's UT+03:00; for Babylon Babylon's

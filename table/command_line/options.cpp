@@ -6,6 +6,7 @@
 #include "table/command_line/month_options.hpp"
 #include "table/command_line/typed_text.hpp"
 
+#include "table/output/field_text.hpp"
 #include "table/output/icalendar.hpp"
 
 #include "rows/eclipse_kinds.hpp"
@@ -49,6 +50,10 @@ const char* const usage_text =
     "  --month-start hebrew --year YEAR | --from DATE [--to DATE]\n"
     "                        the months of the fixed Hebrew calendar whose day 1\n"
     "                        falls in that year or those days, with the molad\n"
+    "  --day DATE [--at LAT,LON[,HEIGHT]]\n"
+    "                        what DATE is in every calendar: Julian, Gregorian,\n"
+    "                        Umm al-Qura, visibility (with --at), Chinese,\n"
+    "                        Korean, Vietnamese and Hebrew\n"
     "\n"
     "Options:\n"
     "  --count N             N lunations from the one of --date or --lunation G\n"
@@ -128,8 +133,11 @@ const char* const usage_text =
     "first with no major term in a year of 13 months, with the year's sexagenary\n"
     "name and animal; a New Moon or a deciding term within 15 minutes of midnight\n"
     "leaves the month uncertain. It takes the years 1645 (the reform that brought\n"
-    "the true solar terms) to 11999, and --year, --from/--to, --limit and --format\n"
-    "text, csv or json only.\n"
+    "the true solar terms) to 11999, and --year, --from/--to, --limit and every\n"
+    "--format (ics: an all-day event on each day 1, the month in characters too).\n"
+    "Vietnam names the years of Suu and Mao the Buffalo's and the Cat's. A span\n"
+    "from January 1645 says on standard error that the months before 1 Zhengyue\n"
+    "1645 (lunar year 1644, before the reform) are left out.\n"
     "\n"
     "--solar-terms lists the instants at which the Sun's apparent longitude\n"
     "reaches a multiple of 15 degrees, Xiaohan (285) to Dongzhi (the winter\n"
@@ -145,7 +153,21 @@ const char* const usage_text =
     "the molad as announced (\"Wed 15h 21m 13p\": weekday, hours from 18h of the\n"
     "evening before, minutes, parts of 18 to the minute, in Jerusalem mean time)\n"
     "and in UT, the theory's true New Moon nearest it and the difference in hours.\n"
-    "It takes --calendar, --limit and the formats text, csv and json.\n"
+    "It takes --calendar, --limit and every format (ics: years 1 to 9999).\n"
+    "\n"
+    "--day DATE reads DATE as --from does (Julian before 15 October 1582 unless\n"
+    "--calendar says otherwise; today by --offset or --zone) and gives one row\n"
+    "per calendar: year, month (Hebrew counted from Nisan, Adar II 13), name\n"
+    "(the lunisolar months by their Chinese names, Zhengyue to Layue), leap and\n"
+    "day. A lunar day is the one in progress at noon of DATE: the Islamic and\n"
+    "Hebrew days begin at the sunset before it. Uncertain names the other\n"
+    "possible day 1 of a month in doubt: the day may then be one off. The\n"
+    "lunisolar rows give the year's sexagenary name and animal, and in text the\n"
+    "year and month in characters. A calendar whose rule does not hold on DATE\n"
+    "(Chinese before lunar year 1645, Umm al-Qura before 1392 AH) is left out of\n"
+    "the text with why on a last line; CSV and JSON give its row with why in\n"
+    "note and no other field. --at adds the first visibility at that place, with\n"
+    "--criterion, its days by the place's local mean time or --offset/--zone.\n"
     "\n"
     "Examples:\n"
     "  lunation-table --date 2000-01-06\n"
@@ -165,6 +187,8 @@ const char* const usage_text =
     "  lunation-table --solar-terms --year 2024 --zone Asia/Shanghai\n"
     "  lunation-table --month-start chinese --year 2033\n"
     "  lunation-table --month-start hebrew --year 2025 --format csv\n"
+    "  lunation-table --day 2027-02-06\n"
+    "  lunation-table --month-start chinese --year 2033 --format ics > 2033.ics\n"
     "\n"
     "Exit status: 0 on success, 1 when the table could not be written, 2 for a\n"
     "wrong command line.\n";
@@ -734,13 +758,12 @@ bool read_hebrew_request(const typed_options& typed, table_request& request, std
         !read_limit(typed, request.limit, error)) {
         return false;
     }
-    if (request.format == table_format::ics) {
-        error = "--format ics does not go with --month-start hebrew (expected text, csv or json)";
-        return false;
-    }
+    // A calendar file's open span ends with its last year, as the phases' does.
+    const bool calendar_file = request.format == table_format::ics;
+    const auto last_year = static_cast<std::int32_t>(calendar_file ? last_calendar_file_year : hebrew_years.last);
     rows::day_span span{};
     if (typed.has(id::year) ? !read_year_span(typed.value(id::year), request.frame, hebrew_years, span, error)
-                            : !read_date_span(typed, request.frame, hebrew_years, hebrew_years.last, span, error)) {
+                            : !read_date_span(typed, request.frame, hebrew_years, last_year, span, error)) {
         return false;
     }
     const std::optional<ephemeris::day_number> first = rows::day_of_date(span.first_day, request.frame.option);
@@ -750,7 +773,7 @@ bool read_hebrew_request(const typed_options& typed, table_request& request, std
         return false;
     }
     request.chosen.span = span;
-    return true;
+    return !calendar_file || within_calendar_file_years(request.chosen, error);
 }
 
 // The lunisolar calendars hold from the reform of 1645, as far as the sky.
@@ -776,10 +799,6 @@ bool read_lunisolar_request(const typed_options& typed, calendars::lunisolar_cal
         error = rule + " needs --year or --from (and --to), one of them";
         return false;
     }
-    if (typed.has(id::format) && std::string_view(typed.value(id::format)) == "ics") {
-        error = "--format ics does not go with " + rule + " (expected text, csv or json)";
-        return false;
-    }
     request.kind = table_kind::lunisolar;
     request.lunisolar = calendar;
     rows::phase_choice phases = rows::phase_choice::both;
@@ -788,14 +807,80 @@ bool read_lunisolar_request(const typed_options& typed, calendars::lunisolar_cal
         return false;
     }
     request.frame.option = ephemeris::calendar_option::gregorian;
+    const bool calendar_file = request.format == table_format::ics;
+    const auto last_year = static_cast<std::int32_t>(calendar_file ? last_calendar_file_year : lunisolar_years.last);
     rows::day_span span{};
-    const bool read = typed.has(id::year)
-                          ? read_year_span(typed.value(id::year), request.frame, lunisolar_years, span, error)
-                          : read_date_span(typed, request.frame, lunisolar_years, lunisolar_years.last, span, error);
-    if (read) {
-        request.chosen.span = span;
+    if (typed.has(id::year) ? !read_year_span(typed.value(id::year), request.frame, lunisolar_years, span, error)
+                            : !read_date_span(typed, request.frame, lunisolar_years, last_year, span, error)) {
+        return false;
     }
-    return read;
+    request.chosen.span = span;
+    if (calendar_file && !within_calendar_file_years(request.chosen, error)) {
+        return false;
+    }
+    // A span from January 1645 begins before the first month of the rule.
+    if (span.first_day.year == rows::first_lunisolar_year) {
+        const civil_time::civil_date first = rows::first_lunisolar_month_day(calendar);
+        if (span.first_day < first) {
+            text_buffer date;
+            append_iso_date(date, first.year, first.month, first.day);
+            request.notice = "the rule holds from lunar year 1645, whose month 1 begins on " + std::string(date.view()) +
+                             ": the months before it belong to lunar year 1644 and are left out";
+        }
+    }
+    return true;
+}
+
+// The options that choose other rows than one day's, which --day does not
+// go with.
+constexpr option_id not_with_day[] = {id::date,  id::year,     id::from,        id::to,      id::lunation,
+                                      id::hijri, id::count,    id::limit,       id::phase,   id::eclipses,
+                                      id::month_start, id::evening, id::solar_terms};
+
+// The request of --day DATE: the day as --from reads a date (in the frame's
+// calendar, the Julian before the reform of 1582 by default; today the
+// frame's), the format, and with --at the visibility rule at that place, its
+// criterion and the clock of --offset or --zone, else the place's local mean
+// time.
+bool read_day_request(const typed_options& typed, table_request& request, std::string& error)
+{
+    for (const option_id other : not_with_day) {
+        if (typed.has(other)) {
+            error = "--day names one day in every calendar: it does not go with --" +
+                    std::string(option_entries[static_cast<std::size_t>(other)].name);
+            return false;
+        }
+    }
+    if (typed.has(id::criterion) && !typed.has(id::at)) {
+        error = "--criterion goes with --day only with --at, the place of the visibility row";
+        return false;
+    }
+    request.kind = table_kind::day;
+    rows::phase_choice phases = rows::phase_choice::both;
+    if (!read_evening_frame(typed, request, error) || !choose_format_and_phases(typed, request.format, phases, error)) {
+        return false;
+    }
+    if (request.format == table_format::ics) {
+        error = "--format ics does not go with --day (expected text, csv or json)";
+        return false;
+    }
+    typed_date date{};
+    double start = 0.0;
+    if (!read_date_option(typed.value(id::day), "--day", false, request.frame, phase_years, date, start, error)) {
+        return false;
+    }
+    // The date is read and exists in the frame's calendar.
+    const civil_time::civil_date civil{static_cast<std::int32_t>(date.year), date.month, date.day};
+    request.day.day = rows::day_of_date(civil, request.frame.option).value_or(ephemeris::day_number{});
+    if (typed.has(id::at)) {
+        ephemeris::place where{};
+        auto criterion = calendars::visibility_criterion::yallop;
+        if (!read_place(typed.value(id::at), where, error) || !read_criterion(typed, criterion, error)) {
+            return false;
+        }
+        request.day.visibility = calendars::visibility_rule(where, criterion, request.clock);
+    }
+    return true;
 }
 
 // "; did you mean 'Europe/Paris'?" for the zone name nearest to the one
@@ -936,6 +1021,9 @@ request_kind parse_arguments(int argc, const char* const* argv, table_request& r
         break;
     }
     request = table_request{};
+    if (typed.has(id::day)) {
+        return read_day_request(typed, request, error) ? request_kind::table : request_kind::usage_error;
+    }
     if (typed.has(id::solar_terms)) {
         return read_terms_request(typed, request, error) ? request_kind::table : request_kind::usage_error;
     }

@@ -3,6 +3,7 @@
 
 #include "table/output/formats.hpp"
 
+#include "rows/day_rows.hpp"
 #include "rows/lunisolar_rows.hpp"
 #include "rows/month_rows.hpp"
 #include "rows/selection.hpp"
@@ -23,8 +24,9 @@ namespace table {
 
 // What a table lists: New and Full Moons, the months that a rule begins, or
 // the crescent of one evening, the solar terms, the lunisolar months, or the
-// months of the fixed Hebrew calendar (their span only, in chosen).
-enum class table_kind { phases, months, evening, terms, lunisolar, hebrew };
+// months of the fixed Hebrew calendar (their span only, in chosen), or one
+// day in every calendar.
+enum class table_kind { phases, months, evening, terms, lunisolar, hebrew, day };
 
 struct table_request {
     table_kind kind = table_kind::phases;
@@ -38,7 +40,8 @@ struct table_request {
     calendars::lunisolar_calendar lunisolar{};  // lunisolar months
     ephemeris::place where{};             // evening
     ephemeris::day_number evening{};      // evening: its date at the place by the clock
-    std::string notice;                   // months: a line for standard error before the table
+    rows::day_query day{};                // day: the day, and the visibility rule with --at
+    std::string notice;                   // months and lunisolar: a line for standard error before the table
                                           // (where it begins, when it is cut), or empty
     ephemeris::civil_clock clock{};       // months and evening: the clock that dates the place's
                                           // evenings (local mean time unless --offset, --zone or

@@ -2,6 +2,8 @@
 
 #include "table/output/text_cursor.hpp"
 
+#include "numbers/lunation_numbers.hpp"
+
 #include <algorithm>
 
 namespace table {
@@ -9,9 +11,7 @@ namespace table {
 namespace {
 
 constexpr std::string_view weekday_names[7] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-constexpr std::string_view hijri_month_names[12] = {
-    "Muharram", "Safar",   "Rabi I",  "Rabi II", "Jumada I",     "Jumada II",
-    "Rajab",    "Shaban",  "Ramadan", "Shawwal", "Dhu al-Qadah", "Dhu al-Hijjah"};
+using numbers::hijri_month_names;
 
 bool has_room(const text_line& line)
 {

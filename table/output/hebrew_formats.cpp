@@ -1,6 +1,7 @@
 #include "table/output/hebrew_formats.hpp"
 
 #include "table/output/field_text.hpp"
+#include "table/output/icalendar.hpp"
 #include "table/output/records.hpp"
 
 #include <algorithm>
@@ -139,6 +140,42 @@ void put_text_cells(output_stream& out, std::span<const std::string_view> cells)
 }
 
 } // namespace
+
+std::string hebrew_event(const rows::hebrew_row& row, std::chrono::sys_seconds stamp)
+{
+    const std::string_view name = calendars::hebrew_month_name(row.month.month);
+    text_buffer uid;
+    append_text(uid, "hebrew-");
+    append_integer(uid, row.year.value);
+    append_char(uid, '-');
+    for (const char c : name) {
+        append_char(uid, c == ' ' ? '-' : c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+    }
+    append_text(uid, "@lunation-table");
+    text_buffer summary;
+    append_text(summary, row.month.month == calendars::hebrew_month::tishrei ? "Rosh Hashana " : "1 ");
+    if (row.month.month != calendars::hebrew_month::tishrei) {
+        append_text(summary, name);
+        append_char(summary, ' ');
+    }
+    append_integer(summary, row.year.value);
+    append_text(summary, " (Hebrew calendar)");
+    text_buffer description;
+    append_text(description, "Day 1 of ");
+    append_text(description, name);
+    append_text(description, " AM ");
+    append_integer(description, row.year.value);
+    append_text(description, "; molad ");
+    append_to(description, [&](text_line& l) { write_molad(l, row); });
+    append_text(description, " in Jerusalem mean time (hours from 18h of the evening before)");
+    if (row.month.two_day_rosh_chodesh) {
+        append_text(description, "; Rosh Chodesh is two days, from ");
+        append_to(description, [&](text_line& l) { write_day(l, row.eve); });
+        append_text(description, ", the 30th of the month before");
+    }
+    append_char(description, '.');
+    return all_day_event({uid.view(), summary.view(), description.view(), row.month.first_day}, stamp);
+}
 
 void put_hebrew_header(output_stream& out, table_format format)
 {

@@ -7,6 +7,9 @@
 
 #include "rows/hebrew_rows.hpp"
 
+#include <chrono>
+#include <string>
+
 namespace table {
 
 // Puts the header line (text and CSV; JSON Lines has none). CSV's keys:
@@ -25,5 +28,13 @@ void put_hebrew_header(output_stream& out, table_format format);
 // day 1 ("2024-11-01 and 2024-11-02") when that month has 30 days. A New Moon
 // that did not settle leaves its fields empty (null in JSON).
 void put_hebrew_row(output_stream& out, table_format format, const rows::hebrew_row& row);
+
+// Returns the all-day event of a month's day 1 (all_day_event), in the
+// Gregorian years 1 to 9999: UID "hebrew-5787-shevat@lunation-table" (the
+// year AM and the month's name in small letters, "adar-ii"), the same for a
+// month in every file; SUMMARY "1 Shevat 5787 (Hebrew calendar)", "Rosh
+// Hashana 5787" for 1 Tishrei; DESCRIPTION the molad as announced and, for
+// a Rosh Chodesh of two days, its first day, the 30th of the month before.
+std::string hebrew_event(const rows::hebrew_row& row, std::chrono::sys_seconds stamp);
 
 } // namespace table

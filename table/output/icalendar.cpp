@@ -365,6 +365,28 @@ char* write_month_event(char* p, const month_event_texts& texts, const rows::mon
     return write_text(p, event_tail);
 }
 
+std::string all_day_event(const all_day_texts& texts, std::chrono::sys_seconds stamp)
+{
+    std::string event(event_head);
+    append_folded_line(event, "UID:" + std::string(texts.uid));
+    char line[text_capacity];
+    char* p = write_text(line, "DTSTAMP:");
+    append_folded_line(event, std::string_view(line, static_cast<std::size_t>(write_calendar_file_time(p, stamp) - line)));
+    p = write_text(line, all_day_start);
+    append_folded_line(event, std::string_view(line, static_cast<std::size_t>(write_calendar_file_date(p, texts.day) - line)));
+    p = write_text(line, all_day_end);
+    append_folded_line(event, std::string_view(line, static_cast<std::size_t>(write_calendar_file_date(p, texts.day + 1) - line)));
+    for (const auto& [name, value] : {std::pair{std::string_view("SUMMARY:"), texts.summary},
+                                      std::pair{std::string_view("DESCRIPTION:"), texts.description}}) {
+        text_buffer text;
+        append_text(text, name);
+        append_escaped(text, value);
+        append_folded_line(event, text.view());
+    }
+    event.append(event_tail);
+    return event;
+}
+
 bool month_fits_calendar_file(const rows::month_row& row)
 {
     const auto year_of = [](ephemeris::day_number day) {

@@ -126,6 +126,24 @@ month_event_texts make_month_event_texts(const calendars::month_rule_choice& rul
 // Lines longer than longest_calendar_line are folded. Allocates nothing.
 char* write_month_event(char* p, const month_event_texts& texts, const rows::month_row& row);
 
+// The texts of an all-day event: its UID (without "UID:"), the summary and
+// the description as plain text (escaped and folded when written), and its
+// day.
+struct all_day_texts {
+    std::string_view uid;
+    std::string_view summary;
+    std::string_view description;
+    ephemeris::day_number day;
+};
+
+// Returns the all-day event of a day, in the Gregorian years 1 to 9999, its
+// lines ended by CR LF: UID; DTSTAMP the time the file is written;
+// DTSTART;VALUE=DATE the day and DTEND;VALUE=DATE the day after, in the
+// Gregorian calendar; SUMMARY and DESCRIPTION, their commas, semicolons and
+// backslashes escaped; TRANSP:TRANSPARENT. Lines longer than
+// longest_calendar_line are folded, never inside a character of UTF-8.
+std::string all_day_event(const all_day_texts& texts, std::chrono::sys_seconds stamp);
+
 // Tells whether a calendar file can date a settled month: its day 1, the day
 // after and its other possible day 1 fall in the Gregorian years 1 to 9999.
 bool month_fits_calendar_file(const rows::month_row& row);

@@ -1,5 +1,7 @@
 #include "table/output/lunisolar_formats.hpp"
 
+#include "table/output/icalendar.hpp"
+
 #include "civil_time/local_time.hpp"
 
 #include "numbers/lunation_numbers.hpp"
@@ -87,7 +89,7 @@ constexpr lunisolar_field lunisolar_fields[] = {
      nullptr, "00000", false},
     {"cycle", "Cycle", json_value::string, always, write_cycle, nullptr, "Gengshen", true},
     {"animal", "Animal", json_value::string, always,
-     [](text_line& l, const rows::lunisolar_row& r) { append_text(l, calendars::sexagenary_name_of(r.year).animal); }, nullptr,
+     [](text_line& l, const rows::lunisolar_row& r) { append_text(l, calendars::year_animal(r.calendar, r.year)); }, nullptr,
      "Monkey", true},
     {"month", "Month", json_value::bare, always,
      [](text_line& l, const rows::lunisolar_row& r) { append_integer(l, r.month.number); }, nullptr, "00", false},
@@ -139,7 +141,64 @@ void put_text_cells(output_stream& out, const lunisolar_layout& layout, std::spa
     put_aligned(out, std::span(columns, n), std::span(shown, n));
 }
 
+// The calendar's name in the events' words.
+std::string_view calendar_title(calendars::lunisolar_calendar calendar)
+{
+    switch (calendar) {
+    case calendars::lunisolar_calendar::chinese:
+        return "Chinese";
+    case calendars::lunisolar_calendar::korean:
+        return "Korean";
+    case calendars::lunisolar_calendar::vietnamese:
+        return "Vietnamese";
+    }
+    return "";
+}
+
 } // namespace
+
+std::string lunisolar_event(const rows::lunisolar_row& row, std::chrono::sys_seconds stamp)
+{
+    const std::int32_t goldstine = numbers::goldstine_of_dynamical(row.month.lunation);
+    const calendars::lunisolar_month_name name = calendars::lunisolar_month_name_of(row.month.number);
+    text_buffer uid;
+    append_text(uid, "lunisolar-");
+    append_integer(uid, goldstine);
+    append_char(uid, '-');
+    append_text(uid, lunisolar_system_name(row.calendar));
+    append_text(uid, "@lunation-table");
+    text_buffer summary;
+    append_text(summary, calendar_title(row.calendar));
+    append_text(summary, row.month.leap ? " leap month " : " month ");
+    append_integer(summary, row.month.number);
+    append_text(summary, " (");
+    append_text(summary, name.pinyin);
+    append_text(summary, ") ");
+    append_to(summary, [&](text_line& l) { write_characters(l, row); });
+    append_text(summary, "年");
+    if (row.month.leap) {
+        append_text(summary, calendars::leap_month_character);
+    }
+    append_text(summary, name.characters);
+    text_buffer description;
+    append_text(description, row.month.leap ? "Day 1 of leap month " : "Day 1 of month ");
+    append_integer(description, row.month.number);
+    append_text(description, " of the lunar year ");
+    append_integer(description, row.year);
+    append_text(description, " (");
+    append_to(description, [&](text_line& l) { write_cycle(l, row); });
+    append_text(description, ", year of the ");
+    append_text(description, calendars::year_animal(row.calendar, row.year));
+    append_text(description, "), after the New Moon of Goldstine lunation ");
+    append_integer(description, goldstine);
+    if (row.month.has_other) {
+        append_text(description, ". Uncertain: day 1 may be ");
+        append_to(description, [&](text_line& l) { write_date(l, row.month.other_first_day); });
+        append_text(description, " instead");
+    }
+    append_char(description, '.');
+    return all_day_event({uid.view(), summary.view(), description.view(), row.month.first_day}, stamp);
+}
 
 std::string_view lunisolar_system_name(calendars::lunisolar_calendar calendar)
 {

@@ -8,7 +8,9 @@
 
 #include "rows/lunisolar_rows.hpp"
 
+#include <chrono>
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace table {
@@ -43,5 +45,14 @@ void put_lunisolar_header(output_stream& out, const lunisolar_layout& layout);
 // is uncertain with no other day); CSV and JSON give uncertain as true or
 // false and other_start empty (null) when there is no other day.
 void put_lunisolar_row(output_stream& out, const lunisolar_layout& layout, const rows::lunisolar_row& row);
+
+// Returns the all-day event of a month's day 1 (all_day_event), in the
+// Gregorian years 1 to 9999: UID "lunisolar-G-chinese@lunation-table" (G the
+// Goldstine number of its New Moon; korean, vietnamese), the same for a
+// month in every file; SUMMARY "Chinese month 1 (Zhengyue) 丁未年正月",
+// "Chinese leap month 11 (Dongyue) 癸丑年闰冬月"; DESCRIPTION the lunar
+// year with its sexagenary name and animal, the New Moon's lunation and, for
+// an uncertain month, its other possible day 1.
+std::string lunisolar_event(const rows::lunisolar_row& row, std::chrono::sys_seconds stamp);
 
 } // namespace table

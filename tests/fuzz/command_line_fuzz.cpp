@@ -82,9 +82,14 @@ void check_arguments(std::string_view bytes)
     }
     if (request.limit < 1) fail("a limit of no rows");
     // An evening has no lunations, nor do the solar terms, the lunisolar
-    // months and the Hebrew months, which a span holds.
+    // months and the Hebrew months, which a span holds, nor one day in every
+    // calendar, which lists no more than its calendars.
+    if (request.kind == table::table_kind::day && request.format == table::table_format::ics) {
+        fail("a day in every calendar as a calendar file");
+    }
     if (request.kind == table::table_kind::evening || request.kind == table::table_kind::terms ||
-        request.kind == table::table_kind::lunisolar || request.kind == table::table_kind::hebrew) {
+        request.kind == table::table_kind::lunisolar || request.kind == table::table_kind::hebrew ||
+        request.kind == table::table_kind::day) {
         return;
     }
     const rows::lunation_run& run = request.chosen.lunations;

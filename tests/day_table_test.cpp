@@ -1,0 +1,115 @@
+// The built lunation-table's --day: what one day is in every calendar, as
+// exact bytes in each format, the calendars left out with why, and the
+// refusals.
+#include "run_program.hpp"
+#include "table_cases.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+namespace {
+
+using table_cases::expect_refused;
+using table_cases::expect_written;
+using table_cases::output_case;
+using table_cases::refusal_case;
+
+class DayRows : public testing::TestWithParam<output_case> {};
+
+TEST_P(DayRows, NameTheDayInEveryCalendarWhoseRuleHolds)
+{
+    expect_written(GetParam());
+}
+
+// Published days: the Hong Kong Observatory's Gregorian-lunar conversion
+// tables (New Year 2027 on 6 February, 2033's leap month 11 from 22
+// December), the Korea Astronomy and Space Science Institute's lunar
+// calendar (New Year 2027 on 7 February), the fixed Hebrew calendar (Purim
+// 5784 on 24 March 2024, 1 Adar 5787 on 7 February 2027) and Umm al-Qura's
+// (1 Ramadan 1445 on 11 March 2024, 1 Ramadan 1448 on 8 February 2027). The
+// other bytes are the program's.
+INSTANTIATE_TEST_SUITE_P(
+    Dates, DayRows,
+    testing::Values(
+        // The day of a New Moon (09:00 UT): day 1 in the lunisolar calendars,
+        // still Shaban at Mecca, whose Ramadan begins the next day, and the
+        // 30th of Adar I, the month a leap year adds.
+        output_case{"--day 2024-03-10 --format csv",
+        "system,year,month,month_name,leap,day,uncertain,other_start,cycle,animal,characters,note\n"
+        "julian,2024,2,February,false,26,false,,,,,\n"
+        "gregorian,2024,3,March,false,10,false,,,,,\n"
+        "umm-al-qura,1445,8,Shaban,false,29,false,,,,,\n"
+        "chinese,2024,2,Eryue,false,1,false,,Jiachen,Dragon,甲辰年二月,\n"
+        "korean,2024,2,Eryue,false,1,false,,Jiachen,Dragon,甲辰年二月,\n"
+        "vietnamese,2024,2,Eryue,false,1,false,,Jiachen,Dragon,甲辰年二月,\n"
+        "hebrew,5784,12,Adar I,true,30,false,,,,,\n"},
+        // The Chinese and Vietnamese 1 Zhengyue 2027 (China's uncertain, 7 February beside it), Korea's 30th day of month 12, 29 Shevat 5787.
+        output_case{"--day 2027-02-06",
+        "System         Year  Month  Name           Leap  Day  Uncertain    Cycle     Animal   Chinese\n"
+        "julian         2027      1  January               24\n"
+        "gregorian      2027      2  February               6\n"
+        "umm-al-qura    1448      8  Shaban                29\n"
+        "chinese        2027      1  Zhengyue               1  2027-02-07   Dingwei   Goat     丁未年正月\n"
+        "korean         2026     12  Layue                 30               Bingwu    Horse    丙午年腊月\n"
+        "vietnamese     2027      1  Zhengyue               1               Dingwei   Goat     丁未年正月\n"
+        "hebrew         5787     11  Shevat                29\n"},
+        // Purim 5784, 14 Adar II; 14 Ramadan 1445 by Umm al-Qura (1 Ramadan on 11 March 2024); the 15th of month 2 of Jiachen (day 1 on 10 March).
+        output_case{"--day 2024-03-24 --at 31.7683,35.2137 --format csv",
+        "system,year,month,month_name,leap,day,uncertain,other_start,cycle,animal,characters,note\n"
+        "julian,2024,3,March,false,11,false,,,,,\n"
+        "gregorian,2024,3,March,false,24,false,,,,,\n"
+        "umm-al-qura,1445,9,Ramadan,false,14,false,,,,,\n"
+        "visibility,1445,9,Ramadan,false,13,false,,,,,\n"
+        "chinese,2024,2,Eryue,false,15,false,,Jiachen,Dragon,甲辰年二月,\n"
+        "korean,2024,2,Eryue,false,15,false,,Jiachen,Dragon,甲辰年二月,\n"
+        "vietnamese,2024,2,Eryue,false,15,false,,Jiachen,Dragon,甲辰年二月,\n"
+        "hebrew,5784,13,Adar II,false,14,false,,,,,\n"},
+        // The 4th day of 2033's leap month 11 (day 1 on 22 December); Vietnam's Buffalo.
+        output_case{"--day 2033-12-25 --format json",
+        "{\"system\":\"julian\",\"year\":2033,\"month\":12,\"month_name\":\"December\",\"leap\":false,\"day\":12,\"uncertain\":false,\"other_start\":null,\"cycle\":null,\"animal\":null,\"characters\":null,\"note\":null}\n"
+        "{\"system\":\"gregorian\",\"year\":2033,\"month\":12,\"month_name\":\"December\",\"leap\":false,\"day\":25,\"uncertain\":false,\"other_start\":null,\"cycle\":null,\"animal\":null,\"characters\":null,\"note\":null}\n"
+        "{\"system\":\"umm-al-qura\",\"year\":1455,\"month\":10,\"month_name\":\"Shawwal\",\"leap\":false,\"day\":3,\"uncertain\":false,\"other_start\":null,\"cycle\":null,\"animal\":null,\"characters\":null,\"note\":null}\n"
+        "{\"system\":\"chinese\",\"year\":2033,\"month\":11,\"month_name\":\"Dongyue\",\"leap\":true,\"day\":4,\"uncertain\":false,\"other_start\":null,\"cycle\":\"Guichou\",\"animal\":\"Ox\",\"characters\":\"癸丑年闰冬月\",\"note\":null}\n"
+        "{\"system\":\"korean\",\"year\":2033,\"month\":11,\"month_name\":\"Dongyue\",\"leap\":true,\"day\":4,\"uncertain\":false,\"other_start\":null,\"cycle\":\"Guichou\",\"animal\":\"Ox\",\"characters\":\"癸丑年闰冬月\",\"note\":null}\n"
+        "{\"system\":\"vietnamese\",\"year\":2033,\"month\":11,\"month_name\":\"Dongyue\",\"leap\":true,\"day\":4,\"uncertain\":false,\"other_start\":null,\"cycle\":\"Guichou\",\"animal\":\"Buffalo\",\"characters\":\"癸丑年闰冬月\",\"note\":null}\n"
+        "{\"system\":\"hebrew\",\"year\":5794,\"month\":10,\"month_name\":\"Tevet\",\"leap\":false,\"day\":3,\"uncertain\":false,\"other_start\":null,\"cycle\":null,\"animal\":null,\"characters\":null,\"note\":null}\n"},
+        // The last Julian day before the reform: read as Julian, 14 October in the Gregorian calendar; before 1645 and 1392 AH the other calendars are left out, each with why.
+        output_case{"--day 1582-10-04",
+        "System         Year  Month  Name           Leap  Day  Uncertain    Cycle     Animal   Chinese\n"
+        "julian         1582     10  October                4\n"
+        "gregorian      1582     10  October               14\n"
+        "hebrew         5343      7  Tishrei               18\n"
+        "Left out: umm-al-qura (the Umm al-Qura rule is not known before 1 Muharram 1392 AH (1972-02-16))\n"
+        "Left out: chinese (before lunar year 1645: the rule holds from the reform that brought the true solar terms)\n"
+        "Left out: korean (before lunar year 1645: the rule holds from the reform that brought the true solar terms)\n"
+        "Left out: vietnamese (before lunar year 1645: the rule holds from the reform that brought the true solar terms)\n"}));
+
+class DayRefusals : public testing::TestWithParam<refusal_case> {};
+
+TEST_P(DayRefusals, SayWhyInOneLine)
+{
+    expect_refused(GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    CommandLine, DayRefusals,
+    testing::Values(
+        refusal_case{"--day 2027-02-30", "no such date in the auto calendar: 2027-02-30 (February 2027 has 28 days)"},
+        refusal_case{"--day 1582-10-10",
+                     "no such date in the auto calendar: 1582-10-10 (dropped at the Gregorian reform)"},
+        refusal_case{"--day 27-02-06", "not a date: '27-02-06' for --day (a year has at least four digits: write '0027-02-06')"},
+        refusal_case{"--day 2027-02-06T10:00", "not a date: '2027-02-06T10:00' for --day (expected YYYY-MM-DD, today or now)"},
+        refusal_case{"--day 50001-01-01",
+                     "year out of range: 50001 (years from -50000 to 50000 are accepted)"},
+        refusal_case{"--day 2027-02-06 --year 2027", "--day names one day in every calendar: it does not go with --year"},
+        refusal_case{"--day 2027-02-06 --month-start hebrew",
+                     "--day names one day in every calendar: it does not go with --month-start"},
+        refusal_case{"--day 2027-02-06 --format ics", "--format ics does not go with --day (expected text, csv or json)"},
+        refusal_case{"--day 2027-02-06 --criterion odeh",
+                     "--criterion goes with --day only with --at, the place of the visibility row"},
+        refusal_case{"--day 2027-02-06 --at 91,0", "place out of range: '91,0' (latitude -90 to 90, longitude -180 to 180, height 0 to 10000 metres)"},
+        // --da begins both --date and --day.
+        refusal_case{"--da 2027-02-06", "ambiguous option: '--da' (could be --date, --day)"}));
+
+} // namespace
