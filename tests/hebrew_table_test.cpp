@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         refusal_case{"--month-start hebrew --year 12001",
                      "year out of range for --month-start hebrew: 12001 (years from -3760 to 12000 are accepted)"},
         refusal_case{"--month-start hebrew --year 0 --format ics",
-                     "--format ics dates the years 1 to 9999 only: the rows::selection reaches beyond them"},
+                     "--format ics dates the years 1 to 9999 only: the selection reaches beyond them"},
         refusal_case{"--month-start hebrew --year 2024 --zone Asia/Jerusalem",
                      "--month-start hebrew lists the months of --year or --from/--to: it does not go with --zone"},
         refusal_case{"--month-start hebrew --hijri 1446",

@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "year out of range for --month-start chinese, korean or vietnamese (the rule of 1645 on): 12000 "
                      "(years from 1645 to 11999 are accepted)"},
         refusal_case{"--month-start chinese --year 10000 --format ics",
-                     "--format ics dates the years 1 to 9999 only: the rows::selection reaches beyond them"},
+                     "--format ics dates the years 1 to 9999 only: the selection reaches beyond them"},
         refusal_case{"--month-start korean --year 2027 --zone Asia/Seoul",
                      "--zone does not go with --month-start korean, whose days are Gregorian dates at its own "
                      "meridian"},

@@ -640,7 +640,7 @@ INSTANTIATE_TEST_SUITE_P(
         refusal_case{"--month-start visibility --at 0,0 --year 2024 --zone UTC --offset +01:00",
                      "--zone sets the offset at each instant: it does not go with --offset"},
         refusal_case{"--month-start babylon --year -500 --format ics",
-                     "--format ics dates the years 1 to 9999 only: the rows::selection reaches beyond them"},
+                     "--format ics dates the years 1 to 9999 only: the selection reaches beyond them"},
         refusal_case{"--evening 2024-03-10 --at 0,0 --limit 1",
                      "--limit does not go with --evening, which shows one evening"},
         refusal_case{"--evening 2024-02-30 --at 0,0", "no such date: '2024-02-30' for --evening in its calendar"},

@@ -542,11 +542,11 @@ INSTANTIATE_TEST_SUITE_P(
         refusal_case{"--year 2000 --eclipses=total,ring",
                      "unknown eclipse kind 'ring' (the kinds are total, annular, partial, penumbral, possible)"},
         refusal_case{"--year 2000 --eclipses=", "unknown eclipse kind '' (the kinds are total, annular, partial, penumbral, possible)"},
-        refusal_case{"--year 0 --format ics", "--format ics dates the years 1 to 9999 only: the rows::selection reaches beyond them"},
+        refusal_case{"--year 0 --format ics", "--format ics dates the years 1 to 9999 only: the selection reaches beyond them"},
         refusal_case{"--from 9999-12-01 --to 10000-01-31 --format ics",
-                     "--format ics dates the years 1 to 9999 only: the rows::selection reaches beyond them"},
+                     "--format ics dates the years 1 to 9999 only: the selection reaches beyond them"},
         refusal_case{"--lunation 12370 --format ics",
-                     "--format ics dates the years 1 to 9999 only: the rows::selection reaches beyond them"},
+                     "--format ics dates the years 1 to 9999 only: the selection reaches beyond them"},
         // An open span ends with the last year a calendar file dates: from
         // after it, nothing is left to list, however far (no count of
         // lunations from the end back to the start).
@@ -559,16 +559,16 @@ INSTANTIATE_TEST_SUITE_P(
         // Lunations whose Dynamical numbers leave 32 bits lie far before
         // the year 1, however the Goldstine numbers would wrap.
         refusal_case{"--lunation -2147483648..-2147446543 --format ics",
-                     "--format ics dates the years 1 to 9999 only: the rows::selection reaches beyond them"},
+                     "--format ics dates the years 1 to 9999 only: the selection reaches beyond them"},
         refusal_case{"--lunation -2147483648 --count 2147483648 --format ics",
-                     "--format ics dates the years 1 to 9999 only: the rows::selection reaches beyond them"},
+                     "--format ics dates the years 1 to 9999 only: the selection reaches beyond them"},
         refusal_case{"--lunation -2147446544..-2147446543 --format ics",
-                     "--format ics dates the years 1 to 9999 only: the rows::selection reaches beyond them"},
+                     "--format ics dates the years 1 to 9999 only: the selection reaches beyond them"},
         refusal_case{"--lunation 2147483647 --format ics",
-                     "--format ics dates the years 1 to 9999 only: the rows::selection reaches beyond them"},
+                     "--format ics dates the years 1 to 9999 only: the selection reaches beyond them"},
         // Its New Moon is in 9999, its Full Moon on 10000-01-12.
         refusal_case{"--lunation 136051 --format ics",
-                     "--format ics dates the years 1 to 9999 only: the rows::selection reaches beyond them"},
+                     "--format ics dates the years 1 to 9999 only: the selection reaches beyond them"},
         refusal_case{"--year 2000 --babylon --calendar julian",
                      "--babylon sets the calendar (Julian): it does not go with --calendar"},
         refusal_case{"--year", "option --year needs an argument"},

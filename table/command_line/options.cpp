@@ -1000,7 +1000,7 @@ bool within_calendar_file_years(const rows::selection& chosen, std::string& erro
                      last_calendar_file_year;
     }
     if (!within) {
-        error = "--format ics dates the years 1 to 9999 only: the rows::selection reaches beyond them";
+        error = "--format ics dates the years 1 to 9999 only: the selection reaches beyond them";
     }
     return within;
 }
