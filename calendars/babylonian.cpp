@@ -19,14 +19,61 @@ constexpr double mean_synodic_month = 29.530588861;
 constexpr std::int32_t spring_equinox_in_year = 5;
 
 // The Nisannu of Seleucid Era 1, 3 April 311 BC (Julian): the lunation
-// from which the cycle's years are counted.
+// from which the years from the end of the rule's on are counted.
 constexpr std::int32_t seleucid_era_1_nisannu_lunation = -28568;
+
+// The Nisannu of Nebuchadnezzar II's year 37, 22/23 April 568 BC (Julian),
+// the first day of the diary VAT 4956: the lunation from which the attested
+// years of 626/5 to 500/499 BC are counted.
+constexpr babylonian_year_number vat_4956_year{-567};
+constexpr std::int32_t vat_4956_nisannu_lunation = -31746;
 
 // The one attested departure from the cycle: Addaru II in 385/4 BC (year
 // -384) where the cycle has it in 384/3 BC.
 constexpr babylonian_year_number early_addaru_ii{-384};
 
 enum class intercalary_kind { none, ululu_ii, addaru_ii };
+
+struct attested_intercalation {
+    babylonian_year_number year;
+    intercalary_kind kind;
+};
+
+// The intercalary months attested before the cycle, from S. Stern,
+// Calendars in Antiquity (Oxford 2012), table 2.1 (the Neo-Babylonian
+// period, 624/3 to 537/6 BC), table 2.2 (Cyrus, Cambyses and the early
+// Darius I, to 500/499 BC) and the last entries of table 2.4 (433/2 to
+// 425/4 BC), each after Parker and Dubberstein (1956) and the texts listed
+// by C. B. F. Walker; every other year of those spans has 12 months. Years
+// as babylonian_year_number counts them: 624/3 BC is -623.
+constexpr attested_intercalation attested_intercalations[] = {
+    {{-623}, intercalary_kind::addaru_ii}, {{-620}, intercalary_kind::ululu_ii},
+    {{-618}, intercalary_kind::addaru_ii}, {{-615}, intercalary_kind::ululu_ii},
+    {{-613}, intercalary_kind::addaru_ii}, {{-610}, intercalary_kind::ululu_ii},
+    {{-607}, intercalary_kind::ululu_ii},  {{-605}, intercalary_kind::addaru_ii},
+    {{-602}, intercalary_kind::ululu_ii},  {{-599}, intercalary_kind::ululu_ii},
+    {{-597}, intercalary_kind::ululu_ii},  {{-595}, intercalary_kind::ululu_ii},
+    {{-593}, intercalary_kind::addaru_ii}, {{-590}, intercalary_kind::addaru_ii},
+    {{-587}, intercalary_kind::addaru_ii}, {{-583}, intercalary_kind::ululu_ii},
+    {{-581}, intercalary_kind::addaru_ii}, {{-578}, intercalary_kind::addaru_ii},
+    {{-576}, intercalary_kind::addaru_ii}, {{-573}, intercalary_kind::ululu_ii},
+    {{-571}, intercalary_kind::addaru_ii}, {{-568}, intercalary_kind::addaru_ii},
+    {{-563}, intercalary_kind::ululu_ii},  {{-562}, intercalary_kind::addaru_ii},
+    {{-559}, intercalary_kind::addaru_ii}, {{-556}, intercalary_kind::addaru_ii},
+    {{-554}, intercalary_kind::addaru_ii}, {{-552}, intercalary_kind::addaru_ii},
+    {{-549}, intercalary_kind::addaru_ii}, {{-545}, intercalary_kind::ululu_ii},
+    {{-543}, intercalary_kind::addaru_ii}, {{-540}, intercalary_kind::addaru_ii},
+    {{-536}, intercalary_kind::ululu_ii},  {{-535}, intercalary_kind::addaru_ii},
+    {{-532}, intercalary_kind::addaru_ii}, {{-529}, intercalary_kind::ululu_ii},
+    {{-526}, intercalary_kind::ululu_ii},  {{-524}, intercalary_kind::addaru_ii},
+    {{-521}, intercalary_kind::addaru_ii}, {{-518}, intercalary_kind::ululu_ii},
+    {{-516}, intercalary_kind::addaru_ii}, {{-513}, intercalary_kind::addaru_ii},
+    {{-510}, intercalary_kind::ululu_ii},  {{-508}, intercalary_kind::addaru_ii},
+    {{-505}, intercalary_kind::addaru_ii}, {{-502}, intercalary_kind::ululu_ii},
+    {{-499}, intercalary_kind::addaru_ii},
+    {{-432}, intercalary_kind::addaru_ii}, {{-429}, intercalary_kind::addaru_ii},
+    {{-426}, intercalary_kind::addaru_ii}, {{-424}, intercalary_kind::addaru_ii},
+};
 
 // Given a year of the cycle (from first_cycle_year), returns its
 // intercalary month.
@@ -52,21 +99,44 @@ intercalary_kind cycle_intercalation(babylonian_year_number year)
     }
 }
 
+bool by_rule(babylonian_year_number year)
+{
+    return year >= first_rule_year && year <= last_rule_year;
+}
+
+// Given a year outside the rule's, returns its intercalary month: attested,
+// or by the cycle.
+intercalary_kind known_intercalation(babylonian_year_number year)
+{
+    if (year >= first_cycle_year) {
+        return cycle_intercalation(year);
+    }
+    for (const attested_intercalation& a : attested_intercalations) {
+        if (a.year == year) {
+            return a.kind;
+        }
+    }
+    return intercalary_kind::none;
+}
+
 std::int32_t months_in(intercalary_kind kind)
 {
     return kind == intercalary_kind::none ? 12 : 13;
 }
 
-// Given a year of the cycle, returns the lunation of its Nisannu, counted
-// from Seleucid Era 1's.
-std::int32_t cycle_nisannu_lunation(babylonian_year_number year)
+// Given a year outside the rule's, returns the lunation of its Nisannu:
+// counted from Nebuchadnezzar II's year 37 for the years before the rule's,
+// from Seleucid Era 1 for those after.
+std::int32_t known_nisannu_lunation(babylonian_year_number year)
 {
-    std::int32_t k = seleucid_era_1_nisannu_lunation;
-    for (std::int32_t y = seleucid_era_year_1.value; y < year.value; ++y) {
-        k += months_in(cycle_intercalation({y}));
+    const bool early = year < first_rule_year;
+    const babylonian_year_number from = early ? vat_4956_year : seleucid_era_year_1;
+    std::int32_t k = early ? vat_4956_nisannu_lunation : seleucid_era_1_nisannu_lunation;
+    for (std::int32_t y = from.value; y < year.value; ++y) {
+        k += months_in(known_intercalation({y}));
     }
-    for (std::int32_t y = year.value; y < seleucid_era_year_1.value; ++y) {
-        k -= months_in(cycle_intercalation({y}));
+    for (std::int32_t y = year.value; y < from.value; ++y) {
+        k -= months_in(known_intercalation({y}));
     }
     return k;
 }
@@ -251,8 +321,8 @@ babylonian_year babylonian_year_months(babylonian_year_number year)
     month_start m{};
     intercalary_kind kind = intercalary_kind::none;
     double next_limit = 0.0;
-    bool by_rule = year < first_cycle_year;
-    if (by_rule) {
+    bool ruled = by_rule(year);
+    if (ruled) {
         const nisannu_found n = rule_nisannu(year);
         result.evaluations += n.evaluations;
         if (!n.found) {
@@ -261,7 +331,7 @@ babylonian_year babylonian_year_months(babylonian_year_number year)
         m = n.month;
         result.source = intercalation_source::computed;
         result.intercalation_uncertain = n.near_threshold;
-        if (year.value + 1 < first_cycle_year.value) {
+        if (by_rule({year.value + 1})) {
             const equinox next = nisannu_limit({year.value + 1});
             result.evaluations += next.evaluations;
             if (!next.found) {
@@ -269,14 +339,14 @@ babylonian_year babylonian_year_months(babylonian_year_number year)
             }
             next_limit = next.limit;
         } else {
-            by_rule = false;
-            kind = cycle_nisannu_lunation(first_cycle_year) - m.lunation == 13 ? intercalary_kind::addaru_ii
-                                                                                : intercalary_kind::none;
+            ruled = false;
+            kind = known_nisannu_lunation({year.value + 1}) - m.lunation == 13 ? intercalary_kind::addaru_ii
+                                                                              : intercalary_kind::none;
         }
     } else {
-        m = first_month(rule, cycle_nisannu_lunation(year));
-        result.source = intercalation_source::cycle;
-        kind = cycle_intercalation(year);
+        m = first_month(rule, known_nisannu_lunation(year));
+        result.source = year < first_cycle_year ? intercalation_source::attested : intercalation_source::cycle;
+        kind = known_intercalation(year);
     }
     if (m.status != month_status::found) {
         return result;
@@ -287,7 +357,7 @@ babylonian_year babylonian_year_months(babylonian_year_number year)
     chain[0] = m;
     result.evaluations += m.evaluations;
     for (std::size_t i = 1; i < chain.size(); ++i) {
-        if (i == 13 && kind == intercalary_kind::none && !by_rule) {
+        if (i == 13 && kind == intercalary_kind::none && !ruled) {
             break;
         }
         chain[i] = next_month(rule, chain[i - 1]);
@@ -295,7 +365,7 @@ babylonian_year babylonian_year_months(babylonian_year_number year)
             return result;
         }
         result.evaluations += chain[i].evaluations;
-        if (i == 12 && by_rule) {
+        if (i == 12 && ruled) {
             const double past = past_limit(chain[12], next_limit);
             kind = past < 0.0 ? intercalary_kind::addaru_ii : intercalary_kind::none;
             result.intercalation_uncertain = result.intercalation_uncertain
@@ -442,6 +512,16 @@ babylonian_date_of_day date_of(ephemeris::day_number day)
     babylonian_date_of_day outside{};
     outside.status = babylonian_status::outside_span;
     return outside;
+}
+
+std::optional<babylonian_day> babylonian_day_of(ephemeris::day_number day)
+{
+    const babylonian_date_of_day d = date_of(day);
+    if (d.status != babylonian_status::found) {
+        return std::nullopt;
+    }
+    const babylonian_month& m = d.year.months[static_cast<std::size_t>(d.month_index)];
+    return babylonian_day{d.date.reign, d.date.regnal_year, m.accession, d.date.month, d.date.intercalary, d.date.day};
 }
 
 babylonian_year_text parse_babylonian_year(std::string_view text)

@@ -21,15 +21,15 @@
 // table the cycle with this project's month starts puts the intercalary
 // month in every year from 383 BC on and in no other.
 //
-// Before 424 BC intercalation was decided year by year, and the years here
-// are computed, not attested: a year takes a 13th month when the month
-// that would be its successor's Nisannu begins more than
+// Before the cycle the intercalary months are those attested, year by
+// year, from 626/5 to 500/499 BC and from 433/2 to 425/4 BC (Stern, op.
+// cit., tables 2.1, 2.2 and 2.4, after Parker and Dubberstein and the
+// tablets listed since). The years between, 499/8 to 434/3 BC, are
+// computed, not attested: a year takes a 13th month (Addaru II) when the
+// month that would be its successor's Nisannu begins more than
 // nisannu_lead_days before the spring equinox (the Sun's apparent
-// longitude 0, ephemeris/solar_terms.hpp); its 13th month is then Addaru
-// II. Fitted on the even years and graded on the odd ones of the attested
-// Neo-Babylonian intercalations of 626/5 to 537/6 BC (Stern, op. cit.,
-// table 2.1, from Parker and Dubberstein and later-published tablets), the
-// threshold given below; the scores are beside it.
+// longitude 0, ephemeris/solar_terms.hpp). The threshold is fitted and
+// graded on the attested years; its scores are beside it.
 #pragma once
 
 #include "calendars/month_chain.hpp"
@@ -37,6 +37,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -56,18 +57,21 @@ struct babylonian_year_number {
 constexpr babylonian_year_number first_babylonian_year{-625};
 constexpr babylonian_year_number last_babylonian_year{75};
 
-// The first year of the 19-year cycle, and the threshold of the rule before
-// it: a year is intercalary when its successor's Nisannu would otherwise
-// begin more than this many days before the equinox, so that every Nisannu
-// begins within a lunation from the equinox less the threshold. Scanned
-// over -5 to 20 days by half days and fitted on the even years of 626/5
-// to 537/6 BC (Stern's table 2.1): 6.5 days, right in 28 of 45 (62%);
-// graded on the odd ones, 28 of 45 (62%). The attested Nisannus spread over
-// about 40 days about the equinox, more than one lunation, which no
-// fixed window follows: the rule keeps the season, not the attested years.
-// A rule year whose deciding month begins within intercalation_margin_days
-// of the threshold is flagged uncertain.
+// The first year of the 19-year cycle; the years of the rule before it;
+// and the rule's threshold: a year is intercalary when its successor's
+// Nisannu would otherwise begin more than this many days before the
+// equinox. Fitted on the even years of 626/5 to 539/8 BC, each year's
+// intercalation foretold from its attested Nisannu, and scanned over -5 to
+// 25 days by half days: 6.0 to 7.0 days score best, 35 of 44 (80%), and the
+// middle of them is taken. Graded on the odd years: 37 of 44 (84%); on the
+// attested years of 538/7 to 504/3 BC (Stern's table 2.2), 32 of 35 (91%).
+// The cycle alone (the formula of the later years carried back) gets 51 of
+// 88 (58%) of 626/5 to 539/8 BC and 26 of 35 (74%) of 538/7 to 504/3 BC. A
+// rule year whose deciding month begins within intercalation_margin_days of
+// the threshold is flagged uncertain.
 constexpr babylonian_year_number first_cycle_year{-423};
+constexpr babylonian_year_number first_rule_year{-498};
+constexpr babylonian_year_number last_rule_year{-433};
 constexpr double nisannu_lead_days = 6.5;
 constexpr double intercalation_margin_days = 2.0;
 
@@ -84,7 +88,8 @@ std::string_view month_name_text(babylonian_month_name name, bool intercalary);
 // How a year's intercalation is known.
 enum class intercalation_source {
     cycle,    // the 19-year cycle (or its one attested departure)
-    computed, // the equinox rule before the cycle
+    attested, // a year before the cycle whose intercalation is attested
+    computed, // the equinox rule, first_rule_year to last_rule_year
 };
 
 // A reign, or the Seleucid Era, as the years are counted: regnal years
@@ -213,6 +218,21 @@ struct babylonian_date_of_day {
 // Given a day, returns its Babylonian date with the year it falls in;
 // outside_span before Nisannu 626/5 BC or after the last day of AD 75/76.
 babylonian_date_of_day date_of(ephemeris::day_number day);
+
+// A day's Babylonian date with the accession beside its regnal year.
+struct babylonian_day {
+    std::int32_t reign;       // its index in babylonian_reigns()
+    std::int32_t regnal_year; // 0: the first year's accession year
+    std::int32_t accession;   // the successor whose accession year it falls in, or -1
+    babylonian_month_name month;
+    bool intercalary;
+    std::int32_t day;         // 1 .. 30
+};
+
+// Given a Julian Day Number, returns its Babylonian date; none outside
+// Nisannu 626/5 BC to the last day of AD 75/76, or where a month start did
+// not settle.
+std::optional<babylonian_day> babylonian_day_of(ephemeris::day_number day);
 
 // Given a year's months and a day within them, returns the date (status
 // outside_span when the day is not in that year).

@@ -7,6 +7,7 @@
 #include "table/command_line/options.hpp"
 
 #include "table/output/day_formats.hpp"
+#include "table/output/babylonian_formats.hpp"
 #include "table/output/evening_formats.hpp"
 #include "table/output/formats.hpp"
 #include "table/output/month_formats.hpp"
@@ -290,6 +291,34 @@ int write_day(const table::table_request& request)
     return status_of_writing(flush(*out));
 }
 
+// Writes the Babylonian months of the request, at most its limit of rows;
+// returns the exit status.
+int write_babylonian(const table::table_request& request)
+{
+    if (!request.notice.empty()) {
+        write_diagnostic("lunation-table: " + request.notice + "\n");
+    }
+    auto out = std::make_unique<table::output_stream>();
+    out->descriptor = 1;
+    put_babylonian_header(*out, request.format);
+    std::uint64_t rows = 0;
+    const auto emit = [&](const rows::babylonian_row& row) {
+        put_babylonian_row(*out, request.format, row);
+        ++rows;
+        return out->error == 0 && rows < request.limit;
+    };
+    const rows::babylonian_selection& chosen = request.babylonian;
+    const rows::babylonian_walk walk =
+        chosen.by_reign ? rows::for_each_month_of_reign_year(chosen.reign, chosen.regnal_year, chosen.year, emit)
+                        : rows::for_each_babylonian_month(chosen.first, chosen.last, emit);
+    const int status = status_of_writing(flush(*out));
+    if (walk == rows::babylonian_walk::not_settled && status == exit_success) {
+        write_diagnostic("lunation-table: a month start at Babylon did not settle: the table ends there\n");
+        return exit_write_failed;
+    }
+    return status;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -324,6 +353,8 @@ int main(int argc, char** argv)
         return write_evening(request);
     case table::table_kind::hebrew:
         return write_hebrew(request, stamp);
+    case table::table_kind::babylonian:
+        return write_babylonian(request);
     case table::table_kind::terms:
         return write_terms(request, stamp);
     case table::table_kind::lunisolar:

@@ -40,8 +40,6 @@ struct published_date {
     bool intercalary;
     std::int32_t day;
     int year, julian_month, julian_day; // Julian, astronomical year
-    bool rule_misses; // a computed year before the cycle whose Nisannu the
-                      // equinox rule puts a lunation from the attested one
 };
 
 // Sources: Parker and Dubberstein (1956) as cited by each; the Babylonian
@@ -49,17 +47,21 @@ struct published_date {
 // ABC 2 (Nabopolassar's accession), ABC 5 (Nebuchadnezzar's accession; the
 // capture of Jerusalem), ABC 7 (the Nabonidus Chronicle: Babylon taken, and
 // Cyrus's entry); A. J. Sachs and H. Hunger, Astronomical Diaries I (1988):
-// no. -567 (VAT 4956) and no. -322 (Alexander's death); the era's epoch in
-// the Seleucid astronomical texts.
+// no. -567 (VAT 4956, its first day, published "22/23 April 568 BC": the
+// day from the sunset of the 22nd, dated here by its daylight) and no. -322 (Alexander's death); the first tablets of
+// Amel-Marduk, in Parker and
+// Dubberstein's summary of the reigns (L. McFall, "Notes on Parker and
+// Dubberstein", 1996); the era's epoch in the Seleucid astronomical texts.
 constexpr published_date published[] = {
-    {"Nabopolassar takes the throne (ABC 2)", "Nabopolassar", 0, arahsamnu, false, 26, -625, 11, 23, false},
-    {"Nebuchadnezzar II takes the throne (ABC 5)", "Nebuchadnezzar II", 0, ululu, false, 1, -604, 9, 7, false},
-    {"Jerusalem taken (ABC 5)", "Nebuchadnezzar II", 7, addaru, false, 2, -596, 3, 16, true},
-    {"VAT 4956, the diary of year 37", "Nebuchadnezzar II", 37, nisannu, false, 1, -567, 4, 22, true},
-    {"Babylon taken (ABC 7)", "Nabonidus", 17, tashritu, false, 16, -538, 10, 12, false},
-    {"Cyrus enters Babylon (ABC 7)", "Nabonidus", 17, arahsamnu, false, 3, -538, 10, 29, false},
-    {"Alexander dies (diary -322)", "Alexander the Great", 14, ayyaru, false, 29, -322, 6, 11, false},
-    {"Seleucid Era 1 begins", "SE", 1, nisannu, false, 1, -310, 4, 3, false},
+    {"Nabopolassar takes the throne (ABC 2)", "Nabopolassar", 0, arahsamnu, false, 26, -625, 11, 23},
+    {"Nebuchadnezzar II takes the throne (ABC 5)", "Nebuchadnezzar II", 0, ululu, false, 1, -604, 9, 7},
+    {"Jerusalem taken (ABC 5)", "Nebuchadnezzar II", 7, addaru, false, 2, -596, 3, 16},
+    {"VAT 4956, the diary of year 37", "Nebuchadnezzar II", 37, nisannu, false, 1, -567, 4, 23},
+    {"Amel-Marduk's first tablet", "Amel-Marduk", 0, ululu, false, 26, -561, 10, 8},
+    {"Babylon taken (ABC 7)", "Nabonidus", 17, tashritu, false, 16, -538, 10, 12},
+    {"Cyrus enters Babylon (ABC 7)", "Nabonidus", 17, arahsamnu, false, 3, -538, 10, 29},
+    {"Alexander dies (diary -322)", "Alexander the Great", 14, ayyaru, false, 29, -322, 6, 11},
+    {"Seleucid Era 1 begins", "SE", 1, nisannu, false, 1, -310, 4, 3},
 };
 
 TEST(BabylonianDates, PublishedDatesConvertBothWays)
@@ -73,12 +75,6 @@ TEST(BabylonianDates, PublishedDatesConvertBothWays)
         const calendars::babylonian_date_of_day back = calendars::date_of(expected);
         ASSERT_EQ(back.status, babylonian_status::found);
         const calendars::babylonian_month& m = back.year.months[static_cast<std::size_t>(back.month_index)];
-        if (p.rule_misses) {
-            const std::int64_t off = std::abs(d.day - expected);
-            EXPECT_TRUE(off >= 28 && off <= 31) << off;
-            EXPECT_EQ(back.year.source, calendars::intercalation_source::computed);
-            continue;
-        }
         if (d.day == expected) {
             EXPECT_EQ(back.date.day, p.day);
         } else {
@@ -87,6 +83,50 @@ TEST(BabylonianDates, PublishedDatesConvertBothWays)
             EXPECT_EQ(std::abs(d.day - expected), 1);
         }
         EXPECT_EQ(back.date.month, p.month);
+        EXPECT_EQ(back.date.intercalary, p.intercalary);
+    }
+    // The row of a day in every calendar: the date with its accession.
+    const std::optional<calendars::babylonian_day> d = calendars::babylonian_day_of(julian_day_number(-604, 9, 7));
+    ASSERT_TRUE(d.has_value());
+    EXPECT_EQ(d->reign, king("Nabopolassar"));
+    EXPECT_EQ(d->regnal_year, 21);
+    EXPECT_EQ(d->accession, king("Nebuchadnezzar II"));
+    EXPECT_EQ(d->month, ululu);
+    EXPECT_EQ(d->day, 1);
+    EXPECT_FALSE(calendars::babylonian_day_of(julian_day_number(-625, 3, 1)).has_value());
+}
+
+// The years before the cycle: attested (an Ululu II, an Addaru II, a common
+// year; both ends of each attested span), computed by the rule between, and
+// the rule's last year joining the attested 433/2 BC.
+TEST(BabylonianYears, YearsBeforeTheCycleAsAttested)
+{
+    using calendars::intercalation_source;
+    struct expected_year {
+        std::int32_t year;
+        std::int32_t count;
+        bool ululu_ii;
+        intercalation_source source;
+    };
+    constexpr expected_year years[] = {
+        {-625, 12, false, intercalation_source::attested}, {-623, 13, false, intercalation_source::attested},
+        {-597, 13, true, intercalation_source::attested},  {-568, 13, false, intercalation_source::attested},
+        {-567, 12, false, intercalation_source::attested}, {-499, 13, false, intercalation_source::attested},
+        {-498, 12, false, intercalation_source::computed}, {-496, 13, false, intercalation_source::computed},
+        {-433, 12, false, intercalation_source::computed}, {-432, 13, false, intercalation_source::attested},
+        {-426, 13, false, intercalation_source::attested}, {-424, 13, false, intercalation_source::attested},
+    };
+    for (const expected_year& e : years) {
+        SCOPED_TRACE(e.year);
+        const calendars::babylonian_year y = calendars::babylonian_year_months({e.year});
+        ASSERT_EQ(y.status, babylonian_status::found);
+        EXPECT_EQ(y.source, e.source);
+        ASSERT_EQ(y.count, e.count);
+        if (e.count == 13) {
+            const std::size_t at = e.ululu_ii ? 6 : 12;
+            EXPECT_TRUE(y.months[at].intercalary);
+            EXPECT_EQ(y.months[at].name, e.ululu_ii ? ululu : addaru);
+        }
     }
 }
 
@@ -118,7 +158,7 @@ TEST(BabylonianYears, IntercalaryMonthsFollowTheCycle)
             EXPECT_EQ(y.months[at].name, e.ululu_ii ? ululu : addaru);
         }
     }
-    EXPECT_EQ(calendars::babylonian_year_months({-424}).source, calendars::intercalation_source::computed);
+    EXPECT_EQ(calendars::babylonian_year_months({-424}).source, calendars::intercalation_source::attested);
 }
 
 // Regnal years counted from Nisannu: a reign's first and last years, an

@@ -163,11 +163,6 @@ INSTANTIATE_TEST_SUITE_P(
         year_case{"--month-start umm-al-qura --year 12000", 13,
                   "160788,11727,9,6103979.753303,12000-01-11,18:13,18:26,12.8,9.1,,false,12000-01-12,,gregorian,Wed,\n",
                   "160800,11728,9,6104333.841146,12000-12-30,18:09,18:13,4.6,7.0,,false,12000-12-31,,gregorian,Sun,\n"},
-        year_case{"--month-start babylon --year -8000", 13,
-                  "-86580,-8887,9,-1200942.326035,-8000-01-02,17:31,18:42,70.3,34.3,5.373,true,-8000-01-03,-8000-01-04,"
-                  "julian,Tue,\n",
-                  "-86568,-8886,9,-1200587.727737,-8000-12-21,17:42,18:15,32.3,20.2,-2.507,true,-8000-12-23,-8000-12-22,"
-                  "julian,Sun,\n"},
         year_case{"--month-start visibility --at 0,0 --year -8000", 13,
                   "-86580,-8887,9,-1200942.326035,-8000-01-01,18:14,18:44,30.1,14.1,-0.275,true,-8000-01-03,-8000-01-02,"
                   "julian,Tue,\n",
@@ -585,6 +580,11 @@ INSTANTIATE_TEST_SUITE_P(
         // --at with a rule whose place is fixed, and where nothing uses it.
         refusal_case{"--month-start umm-al-qura --year 2024 --at 21,39",
                      "--at does not go with --month-start umm-al-qura, whose place is fixed"},
+        // Babylon's months of a span are the Babylonian calendar's, which ends
+        // where the list of kings does.
+        refusal_case{"--month-start babylon --year -8000",
+                     "the Babylonian calendar runs from Nisannu 626/5 BC (-0625-04-05) to the end of AD 75/76 "
+                     "(0076-03-24): the dates asked for are outside it"},
         refusal_case{"--month-start babylon --year -567 --at 32,44",
                      "--at does not go with --month-start babylon, whose place is fixed"},
         refusal_case{"--year 2024 --at 21,39", "--at goes with --month-start visibility or --evening"},

@@ -585,7 +585,7 @@ INSTANTIATE_TEST_SUITE_P(
         refusal_case{"--f 2000", "ambiguous option: '--f' (could be --from, --format)"},
         refusal_case{"--c=2 --year 1", "ambiguous option: '--c' (could be --count, --calendar, --criterion)"},
         refusal_case{"--ye", "option --year needs an argument"},
-        refusal_case{"--bab=1 --year 1", "option --babylon takes no argument"},
+        refusal_case{"--bab=1 --year 1", "ambiguous option: '--bab' (could be --babylon, --babylonian-year)"},
         refusal_case{"2000", "unexpected argument: '2000'"},
         refusal_case{"--year 2000 -- --phase", "unexpected argument: '--phase'"}));
 

@@ -32,6 +32,7 @@ enum class option_id : std::size_t {
     hijri,
     evening,
     solar_terms,
+    babylonian_year,
     help,
     version,
 };
@@ -58,6 +59,7 @@ constexpr option_entry option_entries[option_count] = {
     {"month-start", option_argument::required}, {"at", option_argument::required},
     {"criterion", option_argument::required}, {"hijri", option_argument::required},
     {"evening", option_argument::required},  {"solar-terms", option_argument::none},
+    {"babylonian-year", option_argument::required},
     {"help", option_argument::none},         {"version", option_argument::none},
 };
 

@@ -315,7 +315,7 @@ bool check_evening_options(const typed_options& typed, std::string& error)
     }
     constexpr std::string_view alone = "does not go with --evening, which shows one evening";
     for (option_id other : {id::date, id::year, id::from, id::to, id::lunation, id::count, id::limit, id::hijri,
-                            id::month_start, id::criterion, id::phase, id::eclipses}) {
+                            id::month_start, id::criterion, id::phase, id::eclipses, id::babylonian_year}) {
         if (!refuse_with(typed, other, alone, error)) {
             return false;
         }

@@ -54,6 +54,9 @@ const char* const usage_text =
     "                        what DATE is in every calendar: Julian, Gregorian,\n"
     "                        Umm al-Qura, visibility (with --at), Chinese,\n"
     "                        Korean, Vietnamese and Hebrew\n"
+    "  --babylonian-year \"KING N\" | \"SE N\"\n"
+    "                        the Babylonian months of that regnal year (N = 0:\n"
+    "                        the accession year from the accession on)\n"
     "\n"
     "Options:\n"
     "  --count N             N lunations from the one of --date or --lunation G\n"
@@ -169,6 +172,17 @@ const char* const usage_text =
     "note and no other field. --at adds the first visibility at that place, with\n"
     "--criterion, its days by the place's local mean time or --offset/--zone.\n"
     "\n"
+    "--month-start babylon with --year or --from/--to, and --babylonian-year, list\n"
+    "the Babylonian months of 626/5 BC to AD 75/76, Julian dates at Babylon: each\n"
+    "with its year's king and regnal year (\"Nebuchadnezzar II 37, Duzu\"), the\n"
+    "successor whose accession year it is in, the Seleucid year and how the\n"
+    "year's intercalation is known (attested, cycle, or computed by the equinox\n"
+    "rule of 499/8 to 434/3 BC, \"uncertain\" near its threshold). A KING is named\n"
+    "as the manual lists the kings, in any case, or by any beginning that names\n"
+    "one only. Days outside the calendar are refused; a span that reaches past it\n"
+    "is cut to it, with a notice. --format ics keeps the months of --month-start\n"
+    "babylon without the Babylonian labels.\n"
+    "\n"
     "Examples:\n"
     "  lunation-table --date 2000-01-06\n"
     "  lunation-table --year 1000 --phase full\n"
@@ -189,6 +203,7 @@ const char* const usage_text =
     "  lunation-table --month-start hebrew --year 2025 --format csv\n"
     "  lunation-table --day 2027-02-06\n"
     "  lunation-table --month-start chinese --year 2033 --format ics > 2033.ics\n"
+    "  lunation-table --babylonian-year \"Nebuchadnezzar II 37\"\n"
     "\n"
     "Exit status: 0 on success, 1 when the table could not be written, 2 for a\n"
     "wrong command line.\n";
@@ -691,7 +706,8 @@ bool read_month_request(const typed_options& typed, table_request& request, std:
 // The options that choose other rows than the solar terms, or pick among
 // phases, which --solar-terms does not go with.
 constexpr option_id not_with_terms[] = {id::date,     id::lunation, id::hijri,     id::count,     id::month_start,
-                                        id::evening,  id::phase,    id::eclipses,  id::at,        id::criterion};
+                                        id::evening,  id::phase,    id::eclipses,  id::at,        id::criterion,
+                                        id::babylonian_year};
 
 // The request of --solar-terms with --year or --from/--to: its frame, its
 // format and its span of days, within the years the terms are measured in.
@@ -776,6 +792,108 @@ bool read_hebrew_request(const typed_options& typed, table_request& request, std
     return !calendar_file || within_calendar_file_years(request.chosen, error);
 }
 
+// The options that choose other rows than the Babylonian months of a span
+// or a regnal year, or set another frame than Babylon's.
+constexpr option_id not_with_babylonian[] = {id::date,     id::lunation, id::hijri, id::count,  id::evening, id::phase,
+                                             id::eclipses, id::at,       id::criterion, id::calendar, id::offset, id::zone};
+
+// "626/5 BC (-0625-04-10) to AD 75/76 (0076-03-29)": the calendar's span.
+std::string babylonian_span_text(const rows::babylonian_span& span)
+{
+    auto date = [](ephemeris::day_number d) {
+        const civil_time::civil_day c = civil_time::civil_day_of(d, ephemeris::calendar_option::julian);
+        text_buffer b;
+        append_iso_date(b, c.year, c.month, c.day);
+        return std::string(b.view());
+    };
+    return "Nisannu 626/5 BC (" + date(span.first) + ") to the end of AD 75/76 (" + date(span.last) + ")";
+}
+
+// The request of --babylonian-year "KING N" or "SE N" (in text, CSV or
+// JSON): the months of that regnal year; false with an error otherwise.
+bool read_babylonian_request(const typed_options& typed, table_request& request, std::string& error)
+{
+    for (const option_id other : not_with_babylonian) {
+        if (typed.has(other)) {
+            error = "--" + std::string(option_entries[static_cast<std::size_t>(other)].name) +
+                    " does not go with --babylonian-year, whose days are Julian dates at Babylon";
+            return false;
+        }
+    }
+    if (typed.has(id::month_start) && std::string_view(typed.value(id::month_start)) != "babylon") {
+        error = "--babylonian-year lists Babylonian months: it does not go with --month-start " +
+                std::string(typed.value(id::month_start));
+        return false;
+    }
+    if (typed.has(id::year) || typed.has(id::from) || typed.has(id::to)) {
+        error = "--babylonian-year names its months: it does not go with --year, --from or --to";
+        return false;
+    }
+    request.kind = table_kind::babylonian;
+    request.frame = civil_time::babylon_frame();
+    rows::phase_choice phases = rows::phase_choice::both;
+    if (!choose_format_and_phases(typed, request.format, phases, error) || !read_limit(typed, request.limit, error)) {
+        return false;
+    }
+    if (request.format == table_format::ics) {
+        error = "--format ics does not go with --babylonian-year (expected text, csv or json)";
+        return false;
+    }
+    const rows::babylonian_span span = rows::babylonian_calendar_span();
+    if (!span.found) {
+        error = "the Babylonian calendar's months did not settle";
+        return false;
+    }
+    {
+        const calendars::babylonian_year_text year = calendars::parse_babylonian_year(typed.value(id::babylonian_year));
+        if (year.status != calendars::king_lookup_status::found) {
+            std::string names;
+            for (const calendars::reign& r : calendars::babylonian_reigns()) {
+                names += (names.empty() ? "" : ", ") + std::string(r.name);
+            }
+            error = std::string(year.status == calendars::king_lookup_status::ambiguous ? "an ambiguous king's name"
+                                                                                         : "not a Babylonian year") +
+                    ": " + quoted(typed.value(id::babylonian_year)) +
+                    " (expected KING N or SE N, N = 0 for the accession year; the kings: " + names + ")";
+            return false;
+        }
+        if (year.year_status != calendars::babylonian_status::found) {
+            error = "no such Babylonian year: " + quoted(typed.value(id::babylonian_year)) +
+                    " (the list runs from " + babylonian_span_text(span) + ")";
+            return false;
+        }
+        request.babylonian = {true, {}, {}, year.reign, year.regnal_year, year.year};
+        return true;
+    }
+}
+
+// Turns a request of --month-start babylon over a span of days, without a
+// chosen clock, into the table of Babylonian months of its days within the
+// calendar's, a notice when the span reaches beyond them; false with an
+// error when none of its days is in the calendar.
+bool choose_babylonian_span(table_request& request, std::string& error)
+{
+    const rows::babylonian_span span = rows::babylonian_calendar_span();
+    const rows::day_span& days = *request.chosen.span;
+    const std::optional<ephemeris::day_number> first = rows::day_of_date(days.first_day, request.frame.option);
+    const std::optional<ephemeris::day_number> last = rows::day_of_date(days.last_day, request.frame.option);
+    if (!span.found) {
+        error = "the Babylonian calendar's months did not settle";
+        return false;
+    }
+    if (!first || !last || *last < span.first || *first > span.last) {
+        error = "the Babylonian calendar runs from " + babylonian_span_text(span) + ": the dates asked for are outside it";
+        return false;
+    }
+    request.notice.clear();
+    if (*first < span.first || *last > span.last) {
+        request.notice = "the Babylonian calendar runs from " + babylonian_span_text(span) + ": the table keeps within it";
+    }
+    request.kind = table_kind::babylonian;
+    request.babylonian = {false, std::max(*first, span.first), std::min(*last, span.last), 0, 0, {}};
+    return true;
+}
+
 // The lunisolar calendars hold from the reform of 1645, as far as the sky.
 constexpr accepted_years lunisolar_years{rows::first_lunisolar_year, rows::last_lunisolar_year,
                                          " for --month-start chinese, korean or vietnamese (the rule of 1645 on)"};
@@ -835,7 +953,7 @@ bool read_lunisolar_request(const typed_options& typed, calendars::lunisolar_cal
 // go with.
 constexpr option_id not_with_day[] = {id::date,  id::year,     id::from,        id::to,      id::lunation,
                                       id::hijri, id::count,    id::limit,       id::phase,   id::eclipses,
-                                      id::month_start, id::evening, id::solar_terms};
+                                      id::month_start, id::evening, id::solar_terms, id::babylonian_year};
 
 // The request of --day DATE: the day as --from reads a date (in the frame's
 // calendar, the Julian before the reform of 1582 by default; today the
@@ -1030,6 +1148,9 @@ request_kind parse_arguments(int argc, const char* const* argv, table_request& r
     if (typed.has(id::evening)) {
         return read_evening_request(typed, request, error) ? request_kind::table : request_kind::usage_error;
     }
+    if (typed.has(id::babylonian_year)) {
+        return read_babylonian_request(typed, request, error) ? request_kind::table : request_kind::usage_error;
+    }
     if (typed.has(id::month_start) && typed.value(id::month_start) == std::string_view("hebrew")) {
         return read_hebrew_request(typed, request, error) ? request_kind::table : request_kind::usage_error;
     }
@@ -1037,7 +1158,15 @@ request_kind parse_arguments(int argc, const char* const* argv, table_request& r
         return read_lunisolar_request(typed, *calendar, request, error) ? request_kind::table : request_kind::usage_error;
     }
     if (typed.has(id::month_start)) {
-        return read_month_request(typed, request, error) ? request_kind::table : request_kind::usage_error;
+        if (!read_month_request(typed, request, error)) {
+            return request_kind::usage_error;
+        }
+        // Babylon's months of a span, in its own frame, are labelled with
+        // the Babylonian year; a calendar file and a run of lunations keep
+        // the months alone.
+        const bool labelled = request.rule.rule == calendars::month_rule::babylon && request.chosen.span &&
+                              !request.clock_chosen && request.format != table_format::ics;
+        return !labelled || choose_babylonian_span(request, error) ? request_kind::table : request_kind::usage_error;
     }
     if (typed.has(id::at) || typed.has(id::criterion)) {
         error = std::string(typed.has(id::at) ? "--at" : "--criterion") +

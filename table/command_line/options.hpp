@@ -4,6 +4,7 @@
 #include "table/output/formats.hpp"
 
 #include "rows/day_rows.hpp"
+#include "rows/babylonian_rows.hpp"
 #include "rows/lunisolar_rows.hpp"
 #include "rows/month_rows.hpp"
 #include "rows/selection.hpp"
@@ -24,9 +25,10 @@ namespace table {
 
 // What a table lists: New and Full Moons, the months that a rule begins, or
 // the crescent of one evening, the solar terms, the lunisolar months, or the
-// months of the fixed Hebrew calendar (their span only, in chosen), or one
-// day in every calendar.
-enum class table_kind { phases, months, evening, terms, lunisolar, hebrew, day };
+// months of the fixed Hebrew calendar (their span only, in chosen), the
+// Babylonian months (of a span or a regnal year, in babylonian), or one day
+// in every calendar.
+enum class table_kind { phases, months, evening, terms, lunisolar, hebrew, babylonian, day };
 
 struct table_request {
     table_kind kind = table_kind::phases;
@@ -38,6 +40,7 @@ struct table_request {
     std::uint64_t limit = std::numeric_limits<std::uint64_t>::max();  // rows at most
     calendars::month_rule_choice rule{};  // months
     calendars::lunisolar_calendar lunisolar{};  // lunisolar months
+    rows::babylonian_selection babylonian{};    // Babylonian months
     ephemeris::place where{};             // evening
     ephemeris::day_number evening{};      // evening: its date at the place by the clock
     rows::day_query day{};                // day: the day, and the visibility rule with --at

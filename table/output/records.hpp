@@ -11,6 +11,7 @@
 #include "ephemeris/crescent.hpp"
 #include "ephemeris/sky.hpp"
 
+#include <algorithm>
 #include <concepts>
 #include <cstddef>
 #include <span>
@@ -120,6 +121,48 @@ struct text_column {
 // Puts the cells in their columns, two blanks apart, without blanks at the
 // end of the line.
 void put_aligned(output_stream& out, std::span<const text_column> columns, std::span<const std::string_view> cells);
+
+// A table whose fields each carry, besides their record's key, a text
+// header (empty: not shown in text), the widest text of their values and
+// their side (left), and may write text otherwise than the records
+// (write_text, or null): its header line and its rows in aligned text.
+template <typename Field, std::size_t n>
+void put_shown_cells(output_stream& out, const Field (&fields)[n], std::span<const std::string_view> cells)
+{
+    text_column columns[n];
+    std::string_view shown[n];
+    std::size_t count = 0;
+    for (std::size_t f = 0; f < n; ++f) {
+        if (!fields[f].header.empty()) {
+            columns[count] = text_column{std::max(fields[f].header.size(), fields[f].widest.size()), fields[f].left};
+            shown[count++] = cells[f];
+        }
+    }
+    put_aligned(out, std::span(columns, count), std::span(shown, count));
+}
+
+template <typename Field, std::size_t n>
+void put_text_headers(output_stream& out, const Field (&fields)[n])
+{
+    std::string_view headers[n];
+    for (std::size_t f = 0; f < n; ++f) {
+        headers[f] = fields[f].header;
+    }
+    put_shown_cells(out, fields, headers);
+}
+
+template <typename Row, typename Field, std::size_t n>
+void put_text_row(output_stream& out, const Field (&fields)[n], const Row& row)
+{
+    cell_texts<n> values;
+    for (std::size_t f = 0; f < n; ++f) {
+        const Field& field = fields[f];
+        if (!field.header.empty() && field.present(row)) {
+            add_cell(values, f, [&](text_line& l) { (field.write_text != nullptr ? field.write_text : field.write)(l, row); });
+        }
+    }
+    put_shown_cells(out, fields, values.cells);
+}
 
 // Given a value and d (0 to 6) digits, appends it as append_decimal does,
 // without the zeros that end its digits after the point (nor the point when

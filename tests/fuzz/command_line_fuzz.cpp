@@ -92,6 +92,16 @@ void check_arguments(std::string_view bytes)
         request.kind == table::table_kind::day) {
         return;
     }
+    // The Babylonian months: a regnal year within the calendar's, or a span
+    // of its days, never empty.
+    if (request.kind == table::table_kind::babylonian) {
+        const rows::babylonian_selection& b = request.babylonian;
+        if (b.by_reign ? b.year < calendars::first_babylonian_year || b.year > calendars::last_babylonian_year
+                       : b.last < b.first) {
+            fail("Babylonian months outside the calendar or of an empty span");
+        }
+        return;
+    }
     const rows::lunation_run& run = request.chosen.lunations;
     if (run.count < 1 || run.count > most_lunations) fail("a count of lunations out of range");
     if (request.kind == table::table_kind::phases && request.format == table::table_format::ics) {

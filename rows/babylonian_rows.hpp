@@ -1,0 +1,102 @@
+// The rows of --month-start babylon and --babylonian-year: each month of the
+// Babylonian calendar (calendars/babylonian.hpp) with its year's king,
+// regnal year and era, dated in the Julian calendar at Babylon; and the
+// walks through the months of a span of days and of one regnal year.
+#pragma once
+
+#include "calendars/babylonian.hpp"
+
+#include "civil_time/local_time.hpp"
+
+#include <cstdint>
+
+namespace rows {
+
+struct babylonian_row {
+    calendars::babylonian_month month;
+    calendars::babylonian_year_number year;       // the astronomical year of its Nisannu
+    std::int32_t seleucid_year;                   // 1 or more from 311 BC, else 0 or less
+    calendars::intercalation_source source;       // how its year's intercalation is known
+    bool intercalation_uncertain;                 // a computed year near the rule's threshold
+    std::int32_t goldstine;                       // Goldstine Lunation Number of its New Moon
+    civil_time::local_time new_moon;              // at Babylon (UT+03:00), to the minute
+    civil_time::civil_day first_day;              // day 1, Julian
+    civil_time::civil_day other_first_day;        // the other possible day 1, when uncertain
+};
+
+// What a table of Babylonian months lists: the months whose day 1 lies in a
+// span of days, or the months of one regnal year.
+struct babylonian_selection {
+    bool by_reign;
+    ephemeris::day_number first;  // the span (not by_reign)
+    ephemeris::day_number last;
+    std::int32_t reign;           // the regnal year (by_reign)
+    std::int32_t regnal_year;
+    calendars::babylonian_year_number year;
+};
+
+// Given a year's months and one of them, returns its row.
+babylonian_row make_babylonian_row(const calendars::babylonian_year& year, const calendars::babylonian_month& month);
+
+// The span of days that the calendar holds: Nisannu 1 of 626/5 BC to the
+// last day of AD 75/76; found false when a month start did not settle.
+struct babylonian_span {
+    bool found;
+    ephemeris::day_number first;
+    ephemeris::day_number last;
+};
+babylonian_span babylonian_calendar_span();
+
+// What a walk gives back: whether every year it took settled.
+enum class babylonian_walk { done, not_settled };
+
+// Calls emit(row) for every month whose day 1 lies in first .. last (days
+// within the calendar's span), in order, each year's months found once;
+// emit returns false to stop the walk.
+template <typename Emit>
+babylonian_walk for_each_babylonian_month(ephemeris::day_number first, ephemeris::day_number last, Emit&& emit)
+{
+    const calendars::babylonian_date_of_day start = calendars::date_of(first);
+    if (start.status != calendars::babylonian_status::found) {
+        return babylonian_walk::not_settled;
+    }
+    for (calendars::babylonian_year_number y = start.year.year; y <= calendars::last_babylonian_year; ++y.value) {
+        const calendars::babylonian_year year =
+            y == start.year.year ? start.year : calendars::babylonian_year_months(y);
+        if (year.status != calendars::babylonian_status::found) {
+            return babylonian_walk::not_settled;
+        }
+        for (std::int32_t m = 0; m < year.count; ++m) {
+            const calendars::babylonian_month& month = year.months[static_cast<std::size_t>(m)];
+            if (month.first_day > last) {
+                return babylonian_walk::done;
+            }
+            if (month.first_day >= first && !emit(make_babylonian_row(year, month))) {
+                return babylonian_walk::done;
+            }
+        }
+    }
+    return babylonian_walk::done;
+}
+
+// Calls emit(row) for every month of a regnal year (for year 0, those of
+// the accession year from the accession on); emit returns false to stop.
+template <typename Emit>
+babylonian_walk for_each_month_of_reign_year(std::int32_t reign, std::int32_t regnal_year,
+                                              calendars::babylonian_year_number y, Emit&& emit)
+{
+    const calendars::babylonian_year year = calendars::babylonian_year_months(y);
+    if (year.status != calendars::babylonian_status::found) {
+        return babylonian_walk::not_settled;
+    }
+    for (std::int32_t m = 0; m < year.count; ++m) {
+        const calendars::babylonian_month& month = year.months[static_cast<std::size_t>(m)];
+        const bool in_year = regnal_year != 0 || month.accession == reign;
+        if (in_year && !emit(make_babylonian_row(year, month))) {
+            break;
+        }
+    }
+    return babylonian_walk::done;
+}
+
+} // namespace rows

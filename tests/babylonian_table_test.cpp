@@ -1,0 +1,137 @@
+// The Babylonian months as lunation-table lists them: --babylonian-year and
+// --month-start babylon over a span, byte for byte, and their refusals.
+#include "golden.hpp"
+#include "run_program.hpp"
+#include "table_cases.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using table_cases::usage_hint;
+
+program_result run(std::vector<std::string> arguments)
+{
+    program_run r;
+    r.arguments = std::move(arguments);
+    return run_program(r);
+}
+
+constexpr std::string_view csv_header =
+    "goldstine,new_moon,month_start,uncertain,other_start,month_name,intercalary,king,regnal_year,accession,"
+    "seleucid_year,julian_year,days,intercalation,intercalation_uncertain\n";
+
+// Nebuchadnezzar II's year 37, the year of VAT 4956: its 12 months, Julian,
+// from 23 April 568 BC.
+TEST(BabylonianTable, ARegnalYearListsItsMonths)
+{
+    const program_result r = run({"--babylonian-year", "Nebuchadnezzar II 37"});
+    EXPECT_EQ(r.output, read_golden("table/babylonian-year-nebuchadnezzar-ii-37.txt"));
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(run({"--babylonian-year", "nebuchadnezzar ii 37"}).output, r.output);
+}
+
+// Rows in CSV and JSON: the capture of Jerusalem's Addaru of year 7 (the
+// year of an Ululu II) and the next Nisannu; the accession year of
+// Nebuchadnezzar II beside Nabopolassar's 21st; a year by the rule; the
+// first month of the Seleucid Era.
+TEST(BabylonianTable, RowsCarryTheKingTheYearAndTheIntercalation)
+{
+    const struct {
+        std::vector<std::string> arguments;
+        std::string output;
+    } cases[] = {
+        {{"--month-start", "babylon", "--from", "-0596-03-15", "--to", "-0596-04-30", "--format", "csv"},
+         std::string(csv_header) +
+             "4999,1503440.778334,-0596-03-15,false,,Addaru,false,Nebuchadnezzar II,7,,,-597,29,attested,false\n"
+             "5000,1503470.171222,-0596-04-13,false,,Nisannu,false,Nebuchadnezzar II,8,,,-596,30,attested,false\n"},
+        {{"--babylonian-year", "Neb 0", "--format", "csv", "--limit", "1"},
+         std::string(csv_header) + "4906,1500694.283229,-0604-09-07,true,-0604-09-06,Ululu,false,Nabopolassar,21,"
+                                   "Nebuchadnezzar II,,-604,29,attested,false\n"},
+        {{"--month-start", "babylon", "--from", "-0480-03-01", "--to", "-0480-03-31", "--format", "csv"},
+         std::string(csv_header) +
+             "6434,1545817.345134,-0480-03-22,false,,Nisannu,false,Xerxes,5,,,-480,30,computed,false\n"},
+        // The year before the era's first: no Seleucid year.
+        {{"--babylonian-year", "Alexander IV 5", "--format", "csv", "--limit", "1"},
+         std::string(csv_header) +
+             "8525,1607565.917993,-0311-04-13,false,,Nisannu,false,Alexander IV,5,,,-311,29,cycle,false\n"},
+        {{"--babylonian-year", "SE 1", "--format", "json", "--limit", "1"},
+         "{\"goldstine\":8537,\"new_moon\":1607920.606386,\"month_start\":\"-0310-04-03\",\"uncertain\":false,"
+         "\"other_start\":null,\"month_name\":\"Nisannu\",\"intercalary\":false,\"king\":\"SE\",\"regnal_year\":1,"
+         "\"accession\":null,\"seleucid_year\":1,\"julian_year\":-310,\"days\":29,\"intercalation\":\"cycle\","
+         "\"intercalation_uncertain\":false}\n"},
+    };
+    for (const auto& c : cases) {
+        const program_result r = run(c.arguments);
+        EXPECT_EQ(r.output, c.output) << c.arguments[1];
+        EXPECT_EQ(r.diagnostics, "") << c.arguments[1];
+        EXPECT_EQ(r.status, 0) << c.arguments[1];
+    }
+}
+
+constexpr std::string_view span_text =
+    "the Babylonian calendar runs from Nisannu 626/5 BC (-0625-04-05) to the end of AD 75/76 (0076-03-24)";
+
+// A span that reaches past the calendar is cut to it, and says so; the
+// months of a span and of the year it holds are the same.
+TEST(BabylonianTable, ASpanKeepsWithinTheCalendar)
+{
+    const program_result r = run({"--month-start", "babylon", "--year", "-625", "--format", "csv", "--limit", "1"});
+    EXPECT_EQ(r.output, std::string(csv_header) + "4641,1492869.028553,-0625-04-05,false,,Nisannu,false,"
+                                                  "Nabopolassar,0,Nabopolassar,,-625,30,attested,false\n");
+    EXPECT_EQ(r.diagnostics, "lunation-table: " + std::string(span_text) + ": the table keeps within it\n");
+    EXPECT_EQ(r.status, 0);
+    const program_result end = run({"--month-start", "babylon", "--from", "0076-02-01", "--to", "0076-12-31",
+                                    "--format", "csv"});
+    EXPECT_EQ(end.output, std::string(csv_header) +
+                              "13310,1748869.551842,0076-02-25,false,,Addaru,false,SE,386,,386,75,29,cycle,false\n");
+    EXPECT_EQ(end.diagnostics, r.diagnostics);
+    const program_result year = run({"--babylonian-year", "Nabopolassar 1", "--format", "csv"});
+    const program_result span = run({"--month-start", "babylon", "--from", "-0624-03-24", "--to", "-0623-03-13",
+                                     "--format", "csv"});
+    EXPECT_EQ(year.output, span.output);
+}
+
+TEST(BabylonianTable, RefusalsNameTheChoices)
+{
+    const std::string kings =
+        "(expected KING N or SE N, N = 0 for the accession year; the kings: Nabopolassar, Nebuchadnezzar II, "
+        "Amel-Marduk, Neriglissar, Labashi-Marduk, Nabonidus, Cyrus, Cambyses, Bardiya, Darius I, Xerxes, "
+        "Artaxerxes I, Darius II, Artaxerxes II, Artaxerxes III, Artaxerxes IV, Darius III, Alexander the Great, "
+        "Philip Arrhidaeus, Alexander IV, SE)";
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        {{"--babylonian-year", "Dar 1"}, "an ambiguous king's name: 'Dar 1' " + kings},
+        {{"--babylonian-year", "Sargon 1"}, "not a Babylonian year: 'Sargon 1' " + kings},
+        {{"--babylonian-year", "Cyrus 10"},
+         "no such Babylonian year: 'Cyrus 10' (the list runs from Nisannu 626/5 BC (-0625-04-05) to the end of AD "
+         "75/76 (0076-03-24))"},
+        {{"--month-start", "babylon", "--year", "2024"}, std::string(span_text) + ": the dates asked for are outside it"},
+        {{"--babylonian-year", "SE 1", "--year", "-310"},
+         "--babylonian-year names its months: it does not go with --year, --from or --to"},
+        {{"--babylonian-year", "SE 1", "--format", "ics"},
+         "--format ics does not go with --babylonian-year (expected text, csv or json)"},
+        {{"--babylonian-year", "SE 1", "--zone", "UTC"},
+         "--zone does not go with --babylonian-year, whose days are Julian dates at Babylon"},
+        // The tables that are chosen before the Babylonian year refuse it.
+        {{"--evening", "2027-01-01", "--at", "21.4,39.8", "--babylonian-year", "SE 5"},
+         "--babylonian-year does not go with --evening, which shows one evening"},
+        {{"--solar-terms", "--year", "2020", "--babylonian-year", "SE 5"},
+         "--solar-terms lists the terms of --year or --from/--to: it does not go with --babylonian-year"},
+        {{"--day", "2027-01-01", "--babylonian-year", "SE 5"},
+         "--day names one day in every calendar: it does not go with --babylonian-year"},
+    };
+    for (const auto& c : cases) {
+        const program_result r = run(c.arguments);
+        EXPECT_EQ(r.output, "") << c.arguments[1];
+        EXPECT_EQ(r.diagnostics, "lunation-table: " + c.message + "\n" + std::string(usage_hint)) << c.arguments[1];
+        EXPECT_EQ(r.status, 2) << c.arguments[1];
+    }
+}
+
+} // namespace
