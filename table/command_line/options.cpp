@@ -6,7 +6,9 @@
 #include "table/command_line/month_options.hpp"
 #include "table/command_line/typed_text.hpp"
 
+#include "table/output/field_text.hpp"
 #include "table/output/icalendar.hpp"
+#include "table/output/svg_picture.hpp"
 
 #include "rows/eclipse_kinds.hpp"
 #include "rows/hebrew_rows.hpp"
@@ -297,12 +299,12 @@ bool choose_format_and_phases(const typed_options& typed, table_format& format, 
 {
     std::size_t n = 0;
     if (typed.has(id::format)) {
-        if (!choose_word(typed.value(id::format), "format", "text, csv, json or ics", {"text", "csv", "json", "ics"}, n,
-                         error)) {
+        if (!choose_word(typed.value(id::format), "format", "text, csv, json, ics or svg",
+                         {"text", "csv", "json", "ics", "svg"}, n, error)) {
             return false;
         }
         constexpr table_format formats[] = {table_format::text, table_format::csv, table_format::json,
-                                            table_format::ics};
+                                            table_format::ics, table_format::svg};
         format = formats[n];
     }
     phases = rows::phase_choice::both;
@@ -920,6 +922,49 @@ bool within_calendar_file_years(const rows::selection& chosen, std::string& erro
     return within;
 }
 
+// The options that a picture does not go with: it draws the phases or the
+// month starts of --year or --from/--to.
+constexpr option_id not_with_picture[] = {id::solar_terms, id::evening, id::date, id::lunation, id::hijri, id::count};
+
+// Checks that --format svg, when given, asks for a table it draws: the
+// phases, or the months of umm-al-qura, visibility or babylon, of a span.
+bool picture_is_of_phases_or_months(const typed_options& typed, std::string& error)
+{
+    if (!typed.has(id::format) || typed.value(id::format) != std::string_view("svg")) {
+        return true;
+    }
+    for (const option_id other : not_with_picture) {
+        if (typed.has(other)) {
+            error = "--format svg draws the phases or the month starts of --year or --from/--to: it does not go with --" +
+                    std::string(option_entries[static_cast<std::size_t>(other)].name);
+            return false;
+        }
+    }
+    if (typed.has(id::month_start) && (typed.value(id::month_start) == std::string_view("hebrew") ||
+                                       lunisolar_calendar_named(typed.value(id::month_start)))) {
+        error = "--format svg does not go with --month-start " + std::string(typed.value(id::month_start)) +
+                " (it draws the phases, or the months of umm-al-qura, visibility or babylon)";
+        return false;
+    }
+    return true;
+}
+
+// Checks that a picture's span is at most picture_years long.
+bool picture_span_fits(const table_request& request, std::string& error)
+{
+    if (request.format != table_format::svg || !request.chosen.span || picture_holds(*request.chosen.span)) {
+        return true;
+    }
+    const rows::day_span& span = *request.chosen.span;
+    text_buffer first;
+    text_buffer last;
+    append_iso_date(first, span.first_day.year, span.first_day.month, span.first_day.day);
+    append_iso_date(last, span.last_day.year, span.last_day.month, span.last_day.day);
+    error = "--format svg draws at most " + std::to_string(picture_years) + " years: " + std::string(first.view()) +
+            " to " + std::string(last.view()) + " is longer";
+    return false;
+}
+
 } // namespace
 
 request_kind parse_arguments(int argc, const char* const* argv, table_request& request, std::string& error)
@@ -936,6 +981,9 @@ request_kind parse_arguments(int argc, const char* const* argv, table_request& r
         break;
     }
     request = table_request{};
+    if (!picture_is_of_phases_or_months(typed, error)) {
+        return request_kind::usage_error;
+    }
     if (typed.has(id::solar_terms)) {
         return read_terms_request(typed, request, error) ? request_kind::table : request_kind::usage_error;
     }
@@ -949,7 +997,8 @@ request_kind parse_arguments(int argc, const char* const* argv, table_request& r
         return read_lunisolar_request(typed, *calendar, request, error) ? request_kind::table : request_kind::usage_error;
     }
     if (typed.has(id::month_start)) {
-        return read_month_request(typed, request, error) ? request_kind::table : request_kind::usage_error;
+        return read_month_request(typed, request, error) && picture_span_fits(request, error) ? request_kind::table
+                                                                                                : request_kind::usage_error;
     }
     if (typed.has(id::at) || typed.has(id::criterion)) {
         error = std::string(typed.has(id::at) ? "--at" : "--criterion") +
@@ -966,7 +1015,7 @@ request_kind parse_arguments(int argc, const char* const* argv, table_request& r
     const auto last_year = static_cast<std::int32_t>(calendar_file ? last_calendar_file_year : rows::latest_year);
     if (!make_selection(typed, request.frame, phase_years, last_year, phases, request.chosen, error) ||
         !read_eclipse_choice(typed, request.chosen, error) ||
-        (calendar_file && !within_calendar_file_years(request.chosen, error))) {
+        (calendar_file && !within_calendar_file_years(request.chosen, error)) || !picture_span_fits(request, error)) {
         return request_kind::usage_error;
     }
     return request_kind::table;
