@@ -110,6 +110,28 @@ def check_file(name, svg):
     return width, height
 
 
+def check_placed(name, label, glyphs, days):
+    """A phase's glyph, left of its date and time, stands in its day's cell
+    (the day's number at the cell's left, the next day's at its right) as far
+    across as its time is through the day."""
+    when = re.match(r"(\w{3}) (\d+) (\d\d):(\d\d\.\d)", label["text"])
+    if not when:
+        return
+    middle = label["y"] + label["h"] / 2
+    glyph = min((g for g in glyphs if g["x"] < label["x"] and g["y"] < middle < g["y"] + g["h"]),
+                key=lambda g: label["x"] - g["x"], default=None)
+    day = when.group(2) if when.group(2) != "1" else when.group(1)
+    row = sorted((d for d in days if glyph and glyph["y"] - 6 < d["y"] < glyph["y"]), key=lambda d: d["x"])
+    cells = [i for i, d in enumerate(row) if d["text"] == day and i + 1 < len(row)]
+    if glyph is None or not cells:
+        fail("%s: no glyph in the cell of %r" % (name, label["text"]))
+        return
+    centre = glyph["x"] + glyph["w"] / 2
+    through = (int(when.group(3)) * 60 + float(when.group(4))) / 1440
+    if not any(abs(centre - (row[i]["x"] + through * (row[i + 1]["x"] - row[i]["x"]))) < 0.5 for i in cells):
+        fail("%s: the glyph of %r stands at %.2f mm, not in its day's cell" % (name, label["text"], centre))
+
+
 def check_seen(name, boxes, width, height, rows):
     glyphs = [b for b in boxes if b["kind"] == "glyph"]
     texts = [b for b in boxes if b["kind"] != "glyph"]
@@ -121,11 +143,13 @@ def check_seen(name, boxes, width, height, rows):
     for b in texts:
         if b["size"] < SMALLEST_TEXT:
             fail("%s: text %r of %.2f mm" % (name, b["text"], b["size"]))
-    for group, others in ((glyphs, glyphs), (labels, labels), (labels, glyphs), (labels, days)):
+    for group, others in ((glyphs, glyphs), (labels, labels), (labels, glyphs), (labels, days), (glyphs, days)):
         for i, a in enumerate(group):
             for b in others[i + 1:] if group is others else others:
                 if overlap(a, b):
                     fail("%s: %s %r overlaps %s %r" % (name, a["kind"], a["text"], b["kind"], b["text"]))
+    for label in labels:
+        check_placed(name, label, glyphs, days)
     # The legend shows two glyphs and a ring for each class of eclipse drawn.
     eclipses = {b["text"] for b in labels if b["text"].endswith(" eclipse")}
     drawn = len(glyphs) - 2 - len(eclipses)
