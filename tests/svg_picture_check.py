@@ -29,6 +29,8 @@ CASES = [
     (["--from", "2027-01-01", "--to", "2028-12-31", "--zone", "Europe/Paris"],
      ["--from", "2027-01-01", "--to", "2028-12-31", "--zone", "Europe/Paris"]),
     (["--month-start", "umm-al-qura", "--year", "2027"], None),
+    # A month of 1444 AH may begin a day early: its other day 1 is marked.
+    (["--month-start", "umm-al-qura", "--from", "2022-07-01", "--to", "2023-06-30"], None),
     (["--month-start", "visibility", "--at", "-33.9,18.4", "--year", "2027", "--zone", "Africa/Johannesburg"], None),
 ]
 

@@ -110,7 +110,7 @@ std::string escaped(std::string_view text)
     return out;
 }
 
-// A length or a coordinate, millimetres to a hundredth.
+// A length or a coordinate, millimetres to a hundredth: "297.00".
 std::string mm(double value)
 {
     text_buffer b;
@@ -161,12 +161,16 @@ constexpr std::array eclipse_classes = {
     ephemeris::eclipse_class::penumbral_partial, ephemeris::eclipse_class::penumbral,
     ephemeris::eclipse_class::possible};
 
+// "total eclipse", "partial/total eclipse": the class as the table's
+// eclipse column names it.
 std::string eclipse_words(ephemeris::eclipse_class c)
 {
     return std::string(ephemeris::eclipse_text(c)) + " eclipse";
 }
 
-// A glyph: the dark disc, its lit part, and the eclipse's ring.
+// Given a centre (mm), an elongation (degrees) and an eclipse class,
+// returns the glyph: the dark disc, its lit part, and the eclipse's ring
+// (none for none).
 std::string glyph(double cx, double cy, double elongation, ephemeris::eclipse_class eclipse)
 {
     std::string s = "<g class=\"glyph\"><circle class=\"disc\" cx=\"" + mm(cx) + "\" cy=\"" + mm(cy) + "\" r=\"" +
@@ -187,6 +191,8 @@ std::string glyph(double cx, double cy, double elongation, ephemeris::eclipse_cl
     return s + "</g>\n";
 }
 
+// Given a class, a baseline's start (mm), a text and a colour (empty: the
+// style's), returns the text element, its text escaped.
 std::string text_at(std::string_view css_class, double x, double y, std::string_view text,
                     std::string_view fill = {})
 {
@@ -225,30 +231,34 @@ double width_of(std::string_view text)
     return static_cast<double>(text.size()) * character_width * text_size;
 }
 
-// The legend: one entry a sample and its words, laid out in lines across the
-// sheet; returns the text and the baseline of its last line.
+// What a legend's entry shows beside its words.
+enum class legend_sample { new_moon, full_moon, ring, day_one, other_day_one };
+
 struct legend_entry {
-    std::string sample_kind;  // "new", "full", a class's ring, "day-one", "other-day-one"
-    ephemeris::eclipse_class eclipse;
+    legend_sample sample;
+    ephemeris::eclipse_class eclipse;  // ring: its class
     std::string words;
 };
 
+// Given the picture, the sheet and the baseline of its first line, returns
+// the legend, one entry a sample and its words, laid out in lines across
+// the sheet, and sets bottom to the baseline of its last line.
 std::string legend(const picture& p, const sheet& page, double top, double& bottom)
 {
-    std::vector<legend_entry> entries{{"new", ephemeris::eclipse_class::none, "New Moon"},
-                                      {"full", ephemeris::eclipse_class::none, "Full Moon"}};
+    std::vector<legend_entry> entries{{legend_sample::new_moon, ephemeris::eclipse_class::none, "New Moon"},
+                                      {legend_sample::full_moon, ephemeris::eclipse_class::none, "Full Moon"}};
     for (const ephemeris::eclipse_class c : eclipse_classes) {
         const bool shown = std::any_of(p.rows.begin(), p.rows.end(), [&](const picture_row& r) {
             return std::any_of(r.phases.begin(), r.phases.end(), [&](const rows::phase_row& ph) { return ph.eclipse == c; });
         });
         if (shown) {
-            entries.push_back({"ring", c, eclipse_words(c)});
+            entries.push_back({legend_sample::ring, c, eclipse_words(c)});
         }
     }
     if (p.months) {
-        entries.push_back({"day-one", ephemeris::eclipse_class::none, "day 1 of the month"});
+        entries.push_back({legend_sample::day_one, ephemeris::eclipse_class::none, "day 1 of the month"});
         if (std::any_of(p.rows.begin(), p.rows.end(), [](const picture_row& r) { return r.other_day_one.has_value(); })) {
-            entries.push_back({"other-day-one", ephemeris::eclipse_class::none, "the other possible day 1"});
+            entries.push_back({legend_sample::other_day_one, ephemeris::eclipse_class::none, "the other possible day 1"});
         }
     }
     std::string s = "<g class=\"legend\">\n";
@@ -263,19 +273,24 @@ std::string legend(const picture& p, const sheet& page, double top, double& bott
         }
         const double cx = x + glyph_radius + ring_gap;
         const double cy = y - text_size * 0.35;
-        if (e.sample_kind == "new" || e.sample_kind == "full") {
-            s += glyph(cx, cy, phase_elongation(e.sample_kind == "new" ? ephemeris::phase_index::new_moon
-                                                                       : ephemeris::phase_index::full_moon),
-                       ephemeris::eclipse_class::none);
-        } else if (e.sample_kind == "ring") {
+        const double side = 2.0 * glyph_radius;
+        switch (e.sample) {
+        case legend_sample::new_moon:
+            s += glyph(cx, cy, phase_elongation(ephemeris::phase_index::new_moon), e.eclipse);
+            break;
+        case legend_sample::full_moon:
+        case legend_sample::ring:
             s += glyph(cx, cy, phase_elongation(ephemeris::phase_index::full_moon), e.eclipse);
-        } else {
-            const double side = 2.0 * glyph_radius;
-            s += "<rect class=\"" + e.sample_kind + "\" x=\"" + mm(cx - glyph_radius) + "\" y=\"" + mm(cy - glyph_radius) +
-                 "\" width=\"" + mm(side) + "\" height=\"" + mm(side) + "\"/>\n";
+            break;
+        case legend_sample::day_one:
+        case legend_sample::other_day_one:
+            s += "<rect class=\"" + std::string(e.sample == legend_sample::day_one ? "day-one" : "other-day-one") +
+                 "\" x=\"" + mm(cx - glyph_radius) + "\" y=\"" + mm(cy - glyph_radius) + "\" width=\"" + mm(side) +
+                 "\" height=\"" + mm(side) + "\"/>\n";
+            break;
         }
         s += text_at("label", x + sample, y, e.words,
-                     e.sample_kind == "ring" ? ring_of(e.eclipse).colour : std::string_view{});
+                     e.sample == legend_sample::ring ? ring_of(e.eclipse).colour : std::string_view{});
         x += width;
     }
     bottom = y;
@@ -305,6 +320,11 @@ double cell_x(double grid_x, double cell_width, ephemeris::day_number first, eph
     return grid_x + static_cast<double>(day - first) * cell_width;
 }
 
+// Given the picture, a row and its place (the nth, its top and height, the
+// left edge of its first cell and the cells' width, mm), returns the row:
+// its band, its lunation's number, the days 1 marked, the cells with their
+// days' numbers (a month's first day by its name), and each settled phase's
+// glyph with its date and time and its eclipse's kind.
 std::string row_svg(const picture& p, const picture_row& row, std::size_t n, double top, double height,
                     double grid_x, double cell_width)
 {
@@ -356,6 +376,9 @@ std::string row_svg(const picture& p, const picture_row& row, std::size_t n, dou
     return s + "</g>\n";
 }
 
+// Puts the picture: the sheet across for a year's rows, upright for more;
+// the title, the lines under it and the legend; the rows as tall as the
+// sheet leaves room for, up to tallest_row.
 void put_picture(output_stream& out, const picture& p)
 {
     const sheet page = p.rows.size() <= most_rows_across ? a4_across : a4_upright;
@@ -434,6 +457,7 @@ std::string clock_words(const civil_time::time_frame& frame, std::int32_t first_
     return std::string(b.view());
 }
 
+// "New and Full Moons", "New Moons" or "Full Moons", as chosen.
 std::string_view phases_words(const rows::selection& chosen)
 {
     switch (chosen.phases) {
