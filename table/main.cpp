@@ -14,6 +14,7 @@
 #include "table/output/hebrew_formats.hpp"
 #include "table/output/output.hpp"
 #include "table/output/progress.hpp"
+#include "table/output/svg_picture.hpp"
 #include "table/output/lunisolar_formats.hpp"
 #include "table/output/term_formats.hpp"
 
@@ -319,6 +320,20 @@ int write_babylonian(const table::table_request& request)
     return status;
 }
 
+// Writes the picture of the request's phases or months as an SVG file;
+// returns the exit status.
+int write_picture(const table::table_request& request)
+{
+    auto out = std::make_unique<table::output_stream>();
+    out->descriptor = 1;
+    if (request.kind == table::table_kind::months) {
+        table::put_month_picture(*out, rows::month_selection{request.rule, request.chosen}, request.frame, request.limit);
+    } else {
+        table::put_phase_picture(*out, request.chosen, request.frame, request.limit);
+    }
+    return status_of_writing(flush(*out));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -366,9 +381,9 @@ int main(int argc, char** argv)
         if (!request.notice.empty()) {
             write_diagnostic("lunation-table: " + request.notice + "\n");
         }
-        return write_months(request, stamp);
+        return request.format == table::table_format::svg ? write_picture(request) : write_months(request, stamp);
     case table::table_kind::phases:
         break;
     }
-    return write_table(request, stamp);
+    return request.format == table::table_format::svg ? write_picture(request) : write_table(request, stamp);
 }

@@ -512,7 +512,7 @@ INSTANTIATE_TEST_SUITE_P(
         refusal_case{"--year 2000 --lunation 1", "give only one of --date, --year, --from (and --to), --lunation and --hijri"},
         refusal_case{"--year 2000 --date 2000-01-01", "give only one of --date, --year, --from (and --to), --lunation and --hijri"},
         refusal_case{"--year 2000 --phase quarter", "not a phase: 'quarter' (expected new, full or both)"},
-        refusal_case{"--year 2000 --format xml", "not a format: 'xml' (expected text, csv, json or ics)"},
+        refusal_case{"--year 2000 --format xml", "not a format: 'xml' (expected text, csv, json, ics or svg)"},
         refusal_case{"--year 2000 --calendar hebrew", "not a calendar: 'hebrew' (expected auto, julian or gregorian)"},
         refusal_case{"--year 2000 --offset 03:00",
                      "not an offset: '03:00' (expected +HH:MM or -HH:MM, at most 23:59)"},

@@ -115,6 +115,6 @@ INSTANTIATE_TEST_SUITE_P(
         refusal_case{"--solar-terms --year 2024 --to 2024-12-31",
                      "give only one of --year and --from (and --to) with --solar-terms"},
         refusal_case{"--solar-terms --year 2024 --format xml",
-                     "not a format: 'xml' (expected text, csv, json or ics)"}));
+                     "not a format: 'xml' (expected text, csv, json, ics or svg)"}));
 
 } // namespace

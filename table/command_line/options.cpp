@@ -8,6 +8,7 @@
 
 #include "table/output/field_text.hpp"
 #include "table/output/icalendar.hpp"
+#include "table/output/svg_picture.hpp"
 
 #include "rows/eclipse_kinds.hpp"
 #include "rows/hebrew_rows.hpp"
@@ -80,12 +81,18 @@ const char* const usage_text =
     "                        from TZDIR, else /usr/share/zoneinfo\n"
     "  --babylon             Babylon civil time (UT+03:00), the Julian calendar\n"
     "                        throughout and times to the whole minute\n"
-    "  --format text|csv|json|ics\n"
+    "  --format text|csv|json|ics|svg\n"
     "                        aligned text (default), CSV with a header line,\n"
     "                        JSON Lines (one object per phase), or an iCalendar\n"
     "                        file (one event per phase, or an all-day event per\n"
     "                        month with --month-start; years 1 to 9999; DTSTAMP\n"
-    "                        from SOURCE_DATE_EPOCH when it is set)\n"
+    "                        from SOURCE_DATE_EPOCH when it is set), or an SVG\n"
+    "                        picture for an A4 sheet: a row per lunation (or per\n"
+    "                        month of --month-start umm-al-qura, visibility or\n"
+    "                        babylon) against its days, each phase the Moon's lit\n"
+    "                        shape with its date and time, eclipses ringed by\n"
+    "                        kind, day 1 marked; --year or --from/--to of at\n"
+    "                        most two years\n"
     "  --month-start umm-al-qura|visibility|babylon\n"
     "                        one row per month: the first day of the month that\n"
     "                        follows each New Moon, by the rule named\n"
@@ -197,6 +204,7 @@ const char* const usage_text =
     "  lunation-table --year 2027 --zone Europe/Paris\n"
     "  lunation-table --from today --to 2027-12-31 --format ics > moon.ics\n"
     "  SOURCE_DATE_EPOCH=0 lunation-table --year 2027 --format ics > moon.ics\n"
+    "  lunation-table --year 2027 --format svg > 2027.svg\n"
     "  lunation-table --month-start umm-al-qura --hijri 1448 --format ics\n"
     "  lunation-table --solar-terms --year 2024 --zone Asia/Shanghai\n"
     "  lunation-table --month-start chinese --year 2033\n"
@@ -336,12 +344,12 @@ bool choose_format_and_phases(const typed_options& typed, table_format& format, 
 {
     std::size_t n = 0;
     if (typed.has(id::format)) {
-        if (!choose_word(typed.value(id::format), "format", "text, csv, json or ics", {"text", "csv", "json", "ics"}, n,
-                         error)) {
+        if (!choose_word(typed.value(id::format), "format", "text, csv, json, ics or svg",
+                         {"text", "csv", "json", "ics", "svg"}, n, error)) {
             return false;
         }
         constexpr table_format formats[] = {table_format::text, table_format::csv, table_format::json,
-                                            table_format::ics};
+                                            table_format::ics, table_format::svg};
         format = formats[n];
     }
     phases = rows::phase_choice::both;
@@ -1123,6 +1131,50 @@ bool within_calendar_file_years(const rows::selection& chosen, std::string& erro
     return within;
 }
 
+// The options that a picture does not go with: it draws the phases or the
+// month starts of --year or --from/--to.
+constexpr option_id not_with_picture[] = {id::solar_terms, id::evening, id::date,  id::lunation,
+                                          id::hijri,       id::count,   id::day,   id::babylonian_year};
+
+// Checks that --format svg, when given, asks for a table it draws: the
+// phases, or the months of umm-al-qura, visibility or babylon, of a span.
+bool picture_is_of_phases_or_months(const typed_options& typed, std::string& error)
+{
+    if (!typed.has(id::format) || typed.value(id::format) != std::string_view("svg")) {
+        return true;
+    }
+    for (const option_id other : not_with_picture) {
+        if (typed.has(other)) {
+            error = "--format svg draws the phases or the month starts of --year or --from/--to: it does not go with --" +
+                    std::string(option_entries[static_cast<std::size_t>(other)].name);
+            return false;
+        }
+    }
+    if (typed.has(id::month_start) && (typed.value(id::month_start) == std::string_view("hebrew") ||
+                                       lunisolar_calendar_named(typed.value(id::month_start)))) {
+        error = "--format svg does not go with --month-start " + std::string(typed.value(id::month_start)) +
+                " (it draws the phases, or the months of umm-al-qura, visibility or babylon)";
+        return false;
+    }
+    return true;
+}
+
+// Checks that a picture's span is at most picture_years long.
+bool picture_span_fits(const table_request& request, std::string& error)
+{
+    if (request.format != table_format::svg || !request.chosen.span || picture_holds(*request.chosen.span)) {
+        return true;
+    }
+    const rows::day_span& span = *request.chosen.span;
+    text_buffer first;
+    text_buffer last;
+    append_iso_date(first, span.first_day.year, span.first_day.month, span.first_day.day);
+    append_iso_date(last, span.last_day.year, span.last_day.month, span.last_day.day);
+    error = "--format svg draws at most " + std::to_string(picture_years) + " years: " + std::string(first.view()) +
+            " to " + std::string(last.view()) + " is longer";
+    return false;
+}
+
 } // namespace
 
 request_kind parse_arguments(int argc, const char* const* argv, table_request& request, std::string& error)
@@ -1139,6 +1191,9 @@ request_kind parse_arguments(int argc, const char* const* argv, table_request& r
         break;
     }
     request = table_request{};
+    if (!picture_is_of_phases_or_months(typed, error)) {
+        return request_kind::usage_error;
+    }
     if (typed.has(id::day)) {
         return read_day_request(typed, request, error) ? request_kind::table : request_kind::usage_error;
     }
@@ -1158,14 +1213,15 @@ request_kind parse_arguments(int argc, const char* const* argv, table_request& r
         return read_lunisolar_request(typed, *calendar, request, error) ? request_kind::table : request_kind::usage_error;
     }
     if (typed.has(id::month_start)) {
-        if (!read_month_request(typed, request, error)) {
+        if (!read_month_request(typed, request, error) || !picture_span_fits(request, error)) {
             return request_kind::usage_error;
         }
         // Babylon's months of a span, in its own frame, are labelled with
-        // the Babylonian year; a calendar file and a run of lunations keep
-        // the months alone.
+        // the Babylonian year; a calendar file, a picture and a run of
+        // lunations keep the months alone.
         const bool labelled = request.rule.rule == calendars::month_rule::babylon && request.chosen.span &&
-                              !request.clock_chosen && request.format != table_format::ics;
+                              !request.clock_chosen && request.format != table_format::ics &&
+                              request.format != table_format::svg;
         return !labelled || choose_babylonian_span(request, error) ? request_kind::table : request_kind::usage_error;
     }
     if (typed.has(id::at) || typed.has(id::criterion)) {
@@ -1183,7 +1239,7 @@ request_kind parse_arguments(int argc, const char* const* argv, table_request& r
     const auto last_year = static_cast<std::int32_t>(calendar_file ? last_calendar_file_year : rows::latest_year);
     if (!make_selection(typed, request.frame, phase_years, last_year, phases, request.chosen, error) ||
         !read_eclipse_choice(typed, request.chosen, error) ||
-        (calendar_file && !within_calendar_file_years(request.chosen, error))) {
+        (calendar_file && !within_calendar_file_years(request.chosen, error)) || !picture_span_fits(request, error)) {
         return request_kind::usage_error;
     }
     return request_kind::table;

@@ -239,6 +239,7 @@ void put_lunisolar_header(output_stream& out, const lunisolar_layout& layout)
         return;
     case table_format::json:
     case table_format::ics:
+    case table_format::svg:
         return;
     }
 }

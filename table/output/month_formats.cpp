@@ -428,4 +428,9 @@ bool put_month_row(output_stream& out, const month_layout& layout, const rows::m
     return true;
 }
 
+std::string month_rule_line(const calendars::month_rule_choice& rule)
+{
+    return rule_text(rule);
+}
+
 } // namespace table

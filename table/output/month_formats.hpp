@@ -10,6 +10,7 @@
 #include "rows/month_rows.hpp"
 
 #include <cstddef>
+#include <string>
 
 namespace table {
 
@@ -69,5 +70,9 @@ void put_month_footer(output_stream& out, const month_layout& layout);
 // the others. Returns whether a row was written, so that --limit counts the
 // rows written.
 bool put_month_row(output_stream& out, const month_layout& layout, const rows::month_row& row);
+
+// Given a rule, returns the line that the text table begins with: the rule,
+// its place and the figure of its criterion, with its line end.
+std::string month_rule_line(const calendars::month_rule_choice& rule);
 
 } // namespace table

@@ -195,6 +195,7 @@ void put_term_header(output_stream& out, const term_layout& layout)
         put_csv_header(out, term_fields);
         return;
     case table_format::json:
+    case table_format::svg:
         return;
     case table_format::ics:
         put(out, calendar_head(layout.stamp.version));
@@ -234,6 +235,8 @@ bool put_term_row(output_stream& out, const term_layout& layout, const rows::ter
         }
         put(out, term_event(row, layout.stamp.written));
         return true;
+    case table_format::svg:
+        return false;
     }
     return false;
 }

@@ -3,8 +3,9 @@
 //   0: an argument vector (arguments split at NUL bytes, at most 24), read
 //      by parse_arguments: a refusal is one short line of printable text,
 //      the same for the same arguments; a request holds 1 to 2^32
-//      lunations, a limit of at least one row, and for a calendar file
-//      only lunations whose Dynamical numbers fit in 32 bits;
+//      lunations, a limit of at least one row, for a calendar file
+//      only lunations whose Dynamical numbers fit in 32 bits, and for a
+//      picture the phases or months of a span of at most two years;
 //   1: an ISO date (read_iso_date): each part within what its digits hold;
 //   2: an offset (read_iso_offset): at most 99:59 either way, the minutes
 //      of the hour below 60;
@@ -81,6 +82,14 @@ void check_arguments(std::string_view bytes)
         return;
     }
     if (request.limit < 1) fail("a limit of no rows");
+    if (request.format == table::table_format::svg &&
+        ((request.kind != table::table_kind::phases && request.kind != table::table_kind::months) ||
+         !request.chosen.span ||
+         !(request.chosen.span->last_day < civil_time::civil_date{request.chosen.span->first_day.year + 2,
+                                                                  request.chosen.span->first_day.month,
+                                                                  request.chosen.span->first_day.day}))) {
+        fail("a picture of other rows than a span's phases or months, or of more than two years");
+    }
     // An evening has no lunations, nor do the solar terms, the lunisolar
     // months and the Hebrew months, which a span holds, nor one day in every
     // calendar, which lists no more than its calendars.
