@@ -1,0 +1,272 @@
+// The Python module lunation._lunation: the tables of lunation-table as NumPy
+// structured arrays. The rows are found with the GIL released, then copied
+// into the array; arguments are read as arguments.hpp says, and a refusal
+// is raised as ValueError with the table program's words.
+#include "arguments.hpp"
+#include "records.hpp"
+
+#include "rows/month_rows.hpp"
+#include "rows/selection.hpp"
+#include "rows/term_rows.hpp"
+
+#include "calendars/babylon.hpp"
+#include "calendars/umm_al_qura.hpp"
+#include "calendars/visibility.hpp"
+
+#include "ephemeris/sky.hpp"
+
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <cstddef>
+#include <cstring>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace py = pybind11;
+
+namespace python_module {
+namespace {
+
+constexpr accepted_years phase_years{rows::earliest_year, rows::latest_year, ""};
+constexpr accepted_years month_years{ephemeris::sky_first_year, ephemeris::sky_last_year, " for month starts"};
+constexpr accepted_years term_years{rows::first_term_year, rows::last_term_year, " for solar terms"};
+
+// Mecca's offset from UT, the clock of the Umm al-Qura calendar's days.
+constexpr std::int32_t mecca_offset_minutes = 180;
+
+// One field of a record: its name, NumPy's format and its offset.
+struct field {
+    const char* name;
+    const char* format;
+    std::size_t offset;
+};
+
+// Given a record's fields and size, returns its NumPy dtype.
+py::dtype dtype_of(std::initializer_list<field> fields, std::size_t itemsize)
+{
+    py::list names;
+    py::list formats;
+    py::list offsets;
+    for (const field& f : fields) {
+        names.append(f.name);
+        formats.append(f.format);
+        offsets.append(f.offset);
+    }
+    py::dict spec;
+    spec["names"] = names;
+    spec["formats"] = formats;
+    spec["offsets"] = offsets;
+    spec["itemsize"] = itemsize;
+    return py::dtype::from_args(spec);
+}
+
+#define LUNATION_FIELD(record, name, format) field{#name, format, offsetof(record, name)}
+
+py::dtype phase_dtype()
+{
+    using r = phase_record;
+    return dtype_of({LUNATION_FIELD(r, goldstine, "<i4"), LUNATION_FIELD(r, islamic, "<i4"),
+                     LUNATION_FIELD(r, hijri_year, "<i8"), LUNATION_FIELD(r, hijri_month, "<i4"),
+                     LUNATION_FIELD(r, brown, "<i4"), LUNATION_FIELD(r, dynamical, "<i4"),
+                     LUNATION_FIELD(r, phase, "<U4"), LUNATION_FIELD(r, julian_day, "<f8"),
+                     LUNATION_FIELD(r, calendar, "<U9"), LUNATION_FIELD(r, date, "<U12"),
+                     LUNATION_FIELD(r, weekday, "<U3"), LUNATION_FIELD(r, time, "<U7"),
+                     LUNATION_FIELD(r, utc_offset, "<U9"), LUNATION_FIELD(r, longitude, "<f8"),
+                     LUNATION_FIELD(r, eclipse, "<U17"), LUNATION_FIELD(r, instant, "<M8[us]")},
+                    sizeof(r));
+}
+
+py::dtype term_dtype()
+{
+    using r = term_record;
+    return dtype_of({LUNATION_FIELD(r, longitude, "<i4"), LUNATION_FIELD(r, name, "<U32"), LUNATION_FIELD(r, major, "?"),
+                     LUNATION_FIELD(r, julian_day, "<f8"), LUNATION_FIELD(r, calendar, "<U9"),
+                     LUNATION_FIELD(r, date, "<U12"), LUNATION_FIELD(r, weekday, "<U3"), LUNATION_FIELD(r, time, "<U7"),
+                     LUNATION_FIELD(r, utc_offset, "<U9"), LUNATION_FIELD(r, chinese, "<U2"),
+                     LUNATION_FIELD(r, instant, "<M8[us]")},
+                    sizeof(r));
+}
+
+py::dtype month_dtype()
+{
+    using r = month_record;
+    return dtype_of({LUNATION_FIELD(r, goldstine, "<i4"), LUNATION_FIELD(r, hijri_year, "<i8"),
+                     LUNATION_FIELD(r, hijri_month, "<i4"), LUNATION_FIELD(r, new_moon, "<f8"),
+                     LUNATION_FIELD(r, evening, "<U12"), LUNATION_FIELD(r, month_start, "<U12"),
+                     LUNATION_FIELD(r, other_start, "<U12"), LUNATION_FIELD(r, uncertain, "?"),
+                     LUNATION_FIELD(r, calendar, "<U9"), LUNATION_FIELD(r, weekday, "<U3")},
+                    sizeof(r));
+}
+
+#undef LUNATION_FIELD
+
+// Copies the records into a new array of the dtype.
+template <typename Record>
+py::array array_of(const std::vector<Record>& records, const py::dtype& dtype)
+{
+    py::array out(dtype, std::vector<py::ssize_t>{static_cast<py::ssize_t>(records.size())});
+    if (!records.empty()) {
+        std::memcpy(out.mutable_data(), records.data(), records.size() * sizeof(Record));
+    }
+    return out;
+}
+
+// A date argument as lunation/__init__.py hands it over: (kind, value).
+date_argument read_date_argument(const std::tuple<std::string, py::object>& typed)
+{
+    const auto& [kind, value] = typed;
+    if (kind == "text") {
+        return typed_text{value.cast<std::string>()};
+    }
+    const auto n = value.cast<std::int64_t>();
+    if (kind == "year") {
+        return whole_year{n};
+    }
+    if (kind == "days") {
+        return day_count{n};
+    }
+    if (kind == "local_us") {
+        return local_microseconds{n};
+    }
+    if (kind == "ut_us") {
+        return ut_microseconds{n};
+    }
+    throw std::invalid_argument("not a kind of date: " + kind);
+}
+
+// The records of the phases of a selection, in the frame.
+std::vector<phase_record> phase_records(const rows::selection& chosen, const civil_time::time_frame& frame)
+{
+    std::vector<phase_record> records;
+    rows::for_each_row(chosen, frame, [&](const rows::phase_row& row) {
+        records.push_back(make_phase_record(row));
+        return true;
+    });
+    return records;
+}
+
+py::array phases(const std::tuple<std::string, py::object>& first, const std::tuple<std::string, py::object>& last,
+                 const std::string& phase, const std::string& calendar, const std::optional<std::string>& zone,
+                 const std::optional<std::string>& kinds)
+{
+    const rows::phase_choice choice = read_phase_choice(phase);
+    const frame_with_zone frame = read_frame(calendar, zone);
+    const date_argument start = read_date_argument(first);
+    const date_argument end = read_date_argument(last);
+    std::vector<phase_record> records;
+    {
+        py::gil_scoped_release unlocked;
+        rows::selection chosen = rows::span_selection(read_span(start, end, frame.frame, phase_years), choice);
+        if (kinds) {
+            chosen.eclipses = read_kinds(*kinds);
+        }
+        records = phase_records(chosen, frame.frame);
+    }
+    return array_of(records, phase_dtype());
+}
+
+py::array lunation_phases(std::int32_t goldstine)
+{
+    std::vector<phase_record> records;
+    {
+        py::gil_scoped_release unlocked;
+        records = phase_records(rows::run_selection({goldstine, 1}, rows::phase_choice::both), civil_time::time_frame{});
+    }
+    return array_of(records, phase_dtype());
+}
+
+py::array solar_terms(const std::tuple<std::string, py::object>& first, const std::tuple<std::string, py::object>& last,
+                      const std::optional<std::string>& zone)
+{
+    const frame_with_zone frame = read_frame("auto", zone);
+    const date_argument start = read_date_argument(first);
+    const date_argument end = read_date_argument(last);
+    std::vector<term_record> records;
+    {
+        py::gil_scoped_release unlocked;
+        rows::for_each_term(read_span(start, end, frame.frame, term_years), frame.frame, [&](const rows::term_row& row) {
+            records.push_back(make_term_record(row));
+            return true;
+        });
+    }
+    return array_of(records, term_dtype());
+}
+
+// The rule of a month_starts name, with its place and criterion, and the
+// frame its days are named in.
+struct month_rule_and_frame {
+    calendars::month_rule_choice rule;
+    civil_time::time_frame frame;
+};
+
+month_rule_and_frame read_month_rule(const std::string& name, const std::optional<std::vector<double>>& at,
+                                     const std::string& criterion)
+{
+    if (name == "umm-al-qura" || name == "babylon") {
+        if (at) {
+            throw std::invalid_argument("at= goes with the visibility rule only: " + name + " has its own place");
+        }
+        if (name == "babylon") {
+            return {calendars::babylon_rule(), civil_time::babylon_frame()};
+        }
+        civil_time::time_frame mecca{};
+        mecca.offset_minutes = mecca_offset_minutes;
+        return {calendars::umm_al_qura_rule(), mecca};
+    }
+    if (name != "visibility") {
+        throw std::invalid_argument("not a month rule: " + quoted(name) + " (expected umm-al-qura, visibility or babylon)");
+    }
+    if (!at || at->size() < 2 || at->size() > 3) {
+        throw std::invalid_argument("the visibility rule needs at=(LAT, LON[, HEIGHT])");
+    }
+    const ephemeris::place where{(*at)[0], (*at)[1], at->size() == 3 ? (*at)[2] : 0.0};
+    if (!(where.latitude_degrees >= -90.0 && where.latitude_degrees <= 90.0) || !(where.east_longitude_degrees >= -180.0 && where.east_longitude_degrees <= 180.0) ||
+        !(where.elevation_metres >= 0.0 && where.elevation_metres <= 10000.0)) {
+        throw std::invalid_argument("not a place: latitude -90 to 90, longitude -180 to 180, height 0 to 10000 m");
+    }
+    if (criterion != "yallop" && criterion != "odeh") {
+        throw std::invalid_argument("not a criterion: " + quoted(criterion) + " (expected yallop or odeh)");
+    }
+    const auto chosen = criterion == "odeh" ? calendars::visibility_criterion::odeh : calendars::visibility_criterion::yallop;
+    return {calendars::visibility_rule(where, chosen), civil_time::time_frame{}};
+}
+
+py::array month_starts(const std::string& rule, const std::tuple<std::string, py::object>& first,
+                       const std::tuple<std::string, py::object>& last, const std::optional<std::vector<double>>& at,
+                       const std::string& criterion)
+{
+    const month_rule_and_frame chosen = read_month_rule(rule, at, criterion);
+    const date_argument start = read_date_argument(first);
+    const date_argument end = read_date_argument(last);
+    std::vector<month_record> records;
+    {
+        py::gil_scoped_release unlocked;
+        const rows::day_span span = read_span(start, end, chosen.frame, month_years);
+        const rows::month_selection months{chosen.rule, rows::span_selection(span, rows::phase_choice::new_moon)};
+        rows::for_each_month(months, chosen.frame, [&](const rows::month_row& row) {
+            records.push_back(make_month_record(row));
+            return true;
+        });
+    }
+    return array_of(records, month_dtype());
+}
+
+} // namespace
+} // namespace python_module
+
+PYBIND11_MODULE(_lunation, m)
+{
+    using namespace python_module;
+    m.doc() = "The tables of lunation-table as NumPy structured arrays (see the package lunation).";
+    m.def("phases", &phases, py::arg("first"), py::arg("last"), py::arg("phase"), py::arg("calendar"), py::arg("zone"),
+          py::arg("kinds"));
+    m.def("lunation_phases", &lunation_phases, py::arg("goldstine"));
+    m.def("solar_terms", &solar_terms, py::arg("first"), py::arg("last"), py::arg("zone"));
+    m.def("month_starts", &month_starts, py::arg("rule"), py::arg("first"), py::arg("last"), py::arg("at"),
+          py::arg("criterion"));
+}
