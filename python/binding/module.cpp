@@ -105,15 +105,33 @@ py::dtype month_dtype()
 
 #undef LUNATION_FIELD
 
-// Copies the records into a new array of the dtype.
-template <typename Record>
-py::array array_of(const std::vector<Record>& records, const py::dtype& dtype)
+// Given a dtype, the most records the walk can give and the walk, returns
+// the array of the records it gives: walk(put) calls put(record) for each,
+// with the GIL released. The records are written straight into an array of
+// the most, which is then cut to those written, so that no row is copied
+// twice and no page beyond them is touched.
+template <typename Record, typename Walk>
+py::array array_of(const py::dtype& dtype, std::size_t most, Walk&& walk)
 {
-    py::array out(dtype, std::vector<py::ssize_t>{static_cast<py::ssize_t>(records.size())});
-    if (!records.empty()) {
-        std::memcpy(out.mutable_data(), records.data(), records.size() * sizeof(Record));
+    py::array out(dtype, std::vector<py::ssize_t>{static_cast<py::ssize_t>(most)});
+    auto* records = static_cast<Record*>(out.mutable_data());
+    std::size_t count = 0;
+    {
+        py::gil_scoped_release unlocked;
+        walk([&](const Record& record) {
+            if (count < most) {
+                records[count++] = record;
+            }
+        });
     }
+    out.resize(std::vector<py::ssize_t>{static_cast<py::ssize_t>(count)}, false);
     return out;
+}
+
+// The most phases that a selection gives: two a lunation walked.
+std::size_t most_phases(const rows::selection& chosen)
+{
+    return static_cast<std::size_t>(chosen.lunations.count) * 2;
 }
 
 // A date argument as lunation/__init__.py hands it over: (kind, value).
@@ -139,15 +157,15 @@ date_argument read_date_argument(const std::tuple<std::string, py::object>& type
     throw std::invalid_argument("not a kind of date: " + kind);
 }
 
-// The records of the phases of a selection, in the frame.
-std::vector<phase_record> phase_records(const rows::selection& chosen, const civil_time::time_frame& frame)
+// The array of the phases of a selection, in the frame.
+py::array phase_array(const rows::selection& chosen, const civil_time::time_frame& frame)
 {
-    std::vector<phase_record> records;
-    rows::for_each_row(chosen, frame, [&](const rows::phase_row& row) {
-        records.push_back(make_phase_record(row));
-        return true;
+    return array_of<phase_record>(phase_dtype(), most_phases(chosen), [&](auto&& put) {
+        rows::for_each_row(chosen, frame, [&](const rows::phase_row& row) {
+            put(make_phase_record(row));
+            return true;
+        });
     });
-    return records;
 }
 
 py::array phases(const std::tuple<std::string, py::object>& first, const std::tuple<std::string, py::object>& last,
@@ -156,45 +174,32 @@ py::array phases(const std::tuple<std::string, py::object>& first, const std::tu
 {
     const rows::phase_choice choice = read_phase_choice(phase);
     const frame_with_zone frame = read_frame(calendar, zone);
-    const date_argument start = read_date_argument(first);
-    const date_argument end = read_date_argument(last);
-    std::vector<phase_record> records;
-    {
-        py::gil_scoped_release unlocked;
-        rows::selection chosen = rows::span_selection(read_span(start, end, frame.frame, phase_years), choice);
-        if (kinds) {
-            chosen.eclipses = read_kinds(*kinds);
-        }
-        records = phase_records(chosen, frame.frame);
+    rows::selection chosen = rows::span_selection(
+        read_span(read_date_argument(first), read_date_argument(last), frame.frame, phase_years), choice);
+    if (kinds) {
+        chosen.eclipses = read_kinds(*kinds);
     }
-    return array_of(records, phase_dtype());
+    return phase_array(chosen, frame.frame);
 }
 
 py::array lunation_phases(std::int32_t goldstine)
 {
-    std::vector<phase_record> records;
-    {
-        py::gil_scoped_release unlocked;
-        records = phase_records(rows::run_selection({goldstine, 1}, rows::phase_choice::both), civil_time::time_frame{});
-    }
-    return array_of(records, phase_dtype());
+    return phase_array(rows::run_selection({goldstine, 1}, rows::phase_choice::both), civil_time::time_frame{});
 }
 
 py::array solar_terms(const std::tuple<std::string, py::object>& first, const std::tuple<std::string, py::object>& last,
                       const std::optional<std::string>& zone)
 {
     const frame_with_zone frame = read_frame("auto", zone);
-    const date_argument start = read_date_argument(first);
-    const date_argument end = read_date_argument(last);
-    std::vector<term_record> records;
-    {
-        py::gil_scoped_release unlocked;
-        rows::for_each_term(read_span(start, end, frame.frame, term_years), frame.frame, [&](const rows::term_row& row) {
-            records.push_back(make_term_record(row));
+    const rows::day_span span = read_span(read_date_argument(first), read_date_argument(last), frame.frame, term_years);
+    // The walk goes from the year before the first day's to the year after the last day's.
+    const auto years = static_cast<std::size_t>(span.last_day.year - span.first_day.year + 3);
+    return array_of<term_record>(term_dtype(), years * ephemeris::terms_per_year, [&](auto&& put) {
+        rows::for_each_term(span, frame.frame, [&](const rows::term_row& row) {
+            put(make_term_record(row));
             return true;
         });
-    }
-    return array_of(records, term_dtype());
+    });
 }
 
 // The rule of a month_starts name, with its place and criterion, and the
@@ -241,19 +246,14 @@ py::array month_starts(const std::string& rule, const std::tuple<std::string, py
                        const std::string& criterion)
 {
     const month_rule_and_frame chosen = read_month_rule(rule, at, criterion);
-    const date_argument start = read_date_argument(first);
-    const date_argument end = read_date_argument(last);
-    std::vector<month_record> records;
-    {
-        py::gil_scoped_release unlocked;
-        const rows::day_span span = read_span(start, end, chosen.frame, month_years);
-        const rows::month_selection months{chosen.rule, rows::span_selection(span, rows::phase_choice::new_moon)};
+    const rows::day_span span = read_span(read_date_argument(first), read_date_argument(last), chosen.frame, month_years);
+    const rows::month_selection months{chosen.rule, rows::span_selection(span, rows::phase_choice::new_moon)};
+    return array_of<month_record>(month_dtype(), static_cast<std::size_t>(months.chosen.lunations.count), [&](auto&& put) {
         rows::for_each_month(months, chosen.frame, [&](const rows::month_row& row) {
-            records.push_back(make_month_record(row));
+            put(make_month_record(row));
             return true;
         });
-    }
-    return array_of(records, month_dtype());
+    });
 }
 
 } // namespace
