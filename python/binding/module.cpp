@@ -35,6 +35,16 @@ namespace {
 constexpr accepted_years phase_years{rows::earliest_year, rows::latest_year, ""};
 constexpr accepted_years month_years{ephemeris::sky_first_year, ephemeris::sky_last_year, " for month starts"};
 constexpr accepted_years term_years{rows::first_term_year, rows::last_term_year, " for solar terms"};
+constexpr accepted_years lunisolar_years{rows::first_lunisolar_year, rows::last_lunisolar_year,
+                                         " for the chinese, korean or vietnamese months (the rule of 1645 on)"};
+constexpr accepted_years hebrew_years{rows::first_hebrew_table_year, ephemeris::sky_last_year, " for the hebrew months"};
+
+// The most months of a calendar in a span: 13 a year, over the years it
+// spans and the one before.
+std::size_t most_months(const rows::day_span& span)
+{
+    return static_cast<std::size_t>(span.last_day.year - span.first_day.year + 2) * 13;
+}
 
 // Mecca's offset from UT, the clock of the Umm al-Qura calendar's days.
 constexpr std::int32_t mecca_offset_minutes = 180;
@@ -100,6 +110,26 @@ py::dtype month_dtype()
                      LUNATION_FIELD(r, evening, "<U12"), LUNATION_FIELD(r, month_start, "<U12"),
                      LUNATION_FIELD(r, other_start, "<U12"), LUNATION_FIELD(r, uncertain, "?"),
                      LUNATION_FIELD(r, calendar, "<U9"), LUNATION_FIELD(r, weekday, "<U3")},
+                    sizeof(r));
+}
+
+py::dtype lunisolar_dtype()
+{
+    using r = lunisolar_record;
+    return dtype_of({LUNATION_FIELD(r, goldstine, "<i4"), LUNATION_FIELD(r, new_moon, "<f8"), LUNATION_FIELD(r, year, "<i4"),
+                     LUNATION_FIELD(r, month, "<i4"), LUNATION_FIELD(r, leap, "?"), LUNATION_FIELD(r, month_start, "<U12"),
+                     LUNATION_FIELD(r, weekday, "<U3"), LUNATION_FIELD(r, days, "<i4"), LUNATION_FIELD(r, uncertain, "?"),
+                     LUNATION_FIELD(r, other_start, "<U12")},
+                    sizeof(r));
+}
+
+py::dtype hebrew_dtype()
+{
+    using r = hebrew_record;
+    return dtype_of({LUNATION_FIELD(r, goldstine, "<i4"), LUNATION_FIELD(r, year, "<i4"), LUNATION_FIELD(r, month_name, "<U10"),
+                     LUNATION_FIELD(r, month_start, "<U12"), LUNATION_FIELD(r, calendar, "<U9"),
+                     LUNATION_FIELD(r, weekday, "<U3"), LUNATION_FIELD(r, days, "<i4"),
+                     LUNATION_FIELD(r, molad_julian_day, "<f8"), LUNATION_FIELD(r, new_moon, "<f8")},
                     sizeof(r));
 }
 
@@ -202,6 +232,31 @@ py::array solar_terms(const std::tuple<std::string, py::object>& first, const st
     });
 }
 
+// The lunisolar calendars by the names of their rules.
+std::optional<calendars::lunisolar_calendar> lunisolar_calendar_named(std::string_view name)
+{
+    constexpr std::pair<std::string_view, calendars::lunisolar_calendar> calendars_named[] = {
+        {"chinese", calendars::lunisolar_calendar::chinese},
+        {"korean", calendars::lunisolar_calendar::korean},
+        {"vietnamese", calendars::lunisolar_calendar::vietnamese},
+    };
+    for (const auto& [calendar_name, calendar] : calendars_named) {
+        if (calendar_name == name) {
+            return calendar;
+        }
+    }
+    return std::nullopt;
+}
+
+// A rule of fixed days takes no place and no criterion.
+void refuse_place_and_criterion(const std::string& rule, const std::optional<std::vector<double>>& at,
+                                const std::string& criterion)
+{
+    if (at || criterion != "yallop") {
+        throw std::invalid_argument("at= and criterion= go with the visibility rule only: " + rule + " has its own days");
+    }
+}
+
 // The rule of a month_starts name, with its place and criterion, and the
 // frame its days are named in.
 struct month_rule_and_frame {
@@ -224,7 +279,8 @@ month_rule_and_frame read_month_rule(const std::string& name, const std::optiona
         return {calendars::umm_al_qura_rule(), mecca};
     }
     if (name != "visibility") {
-        throw std::invalid_argument("not a month rule: " + quoted(name) + " (expected umm-al-qura, visibility or babylon)");
+        throw std::invalid_argument("not a month rule: " + quoted(name) +
+                                    " (expected umm-al-qura, visibility, babylon, chinese, korean, vietnamese or hebrew)");
     }
     if (!at || at->size() < 2 || at->size() > 3) {
         throw std::invalid_argument("the visibility rule needs at=(LAT, LON[, HEIGHT])");
@@ -245,6 +301,29 @@ py::array month_starts(const std::string& rule, const std::tuple<std::string, py
                        const std::tuple<std::string, py::object>& last, const std::optional<std::vector<double>>& at,
                        const std::string& criterion)
 {
+    if (const std::optional<calendars::lunisolar_calendar> calendar = lunisolar_calendar_named(rule)) {
+        refuse_place_and_criterion(rule, at, criterion);
+        civil_time::time_frame gregorian{};
+        gregorian.option = ephemeris::calendar_option::gregorian;
+        const rows::day_span span = read_span(read_date_argument(first), read_date_argument(last), gregorian, lunisolar_years);
+        return array_of<lunisolar_record>(lunisolar_dtype(), most_months(span), [&](auto&& put) {
+            rows::for_each_lunisolar_month(*calendar, span, [&](const rows::lunisolar_row& row) {
+                put(make_lunisolar_record(row));
+                return true;
+            });
+        });
+    }
+    if (rule == "hebrew") {
+        refuse_place_and_criterion(rule, at, criterion);
+        const civil_time::time_frame frame{};
+        const rows::day_span span = read_span(read_date_argument(first), read_date_argument(last), frame, hebrew_years);
+        return array_of<hebrew_record>(hebrew_dtype(), most_months(span), [&](auto&& put) {
+            rows::for_each_hebrew_month(span, frame.option, [&](const rows::hebrew_row& row) {
+                put(make_hebrew_record(row));
+                return true;
+            });
+        });
+    }
     const month_rule_and_frame chosen = read_month_rule(rule, at, criterion);
     const rows::day_span span = read_span(read_date_argument(first), read_date_argument(last), chosen.frame, month_years);
     const rows::month_selection months{chosen.rule, rows::span_selection(span, rows::phase_choice::new_moon)};

@@ -133,4 +133,38 @@ month_record make_month_record(const rows::month_row& row)
     return r;
 }
 
+lunisolar_record make_lunisolar_record(const rows::lunisolar_row& row)
+{
+    lunisolar_record r{};
+    r.goldstine = numbers::goldstine_of_dynamical(row.month.lunation);
+    r.new_moon = row.month.new_moon;
+    r.year = row.year;
+    r.month = row.month.number;
+    r.leap = row.month.leap;
+    const civil_time::civil_day first = civil_time::civil_day_of(row.month.first_day, ephemeris::calendar_option::gregorian);
+    put_day(r.month_start, first);
+    put_text(r.weekday, civil_time::weekday_name(first.weekday));
+    r.days = row.month.days;
+    r.uncertain = row.month.uncertain;
+    if (row.month.has_other) {
+        put_day(r.other_start, civil_time::civil_day_of(row.month.other_first_day, ephemeris::calendar_option::gregorian));
+    }
+    return r;
+}
+
+hebrew_record make_hebrew_record(const rows::hebrew_row& row)
+{
+    hebrew_record r{};
+    r.goldstine = row.new_moon_found ? row.goldstine : 0;
+    r.year = row.year.value;
+    put_text(r.month_name, calendars::hebrew_month_name(row.month.month));
+    put_day(r.month_start, row.first_day);
+    put_text(r.calendar, civil_time::calendar_name(row.first_day.calendar, false));
+    put_text(r.weekday, civil_time::weekday_name(row.first_day.weekday));
+    r.days = row.month.days;
+    r.molad_julian_day = row.molad_julian_day;
+    r.new_moon = row.new_moon_found ? row.new_moon_julian_day : not_a_number;
+    return r;
+}
+
 } // namespace python_module

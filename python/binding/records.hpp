@@ -4,6 +4,8 @@
 // field the CSV leaves empty holds NaN (floats), NaT (instants) or "".
 #pragma once
 
+#include "rows/hebrew_rows.hpp"
+#include "rows/lunisolar_rows.hpp"
 #include "rows/month_rows.hpp"
 #include "rows/phase_row.hpp"
 #include "rows/term_rows.hpp"
@@ -81,5 +83,36 @@ struct month_record {
 
 // Given a month's row (settled), returns its record.
 month_record make_month_record(const rows::month_row& row);
+
+// A month of the Chinese, Korean or Vietnamese calendar, its days Gregorian.
+struct lunisolar_record {
+    std::int32_t goldstine;     // of its New Moon
+    double new_moon;            // Julian Day, UT
+    std::int32_t year;          // the Gregorian year of its lunar year's month 1
+    std::int32_t month;         // 1 to 12; a leap month has the number of the month before
+    bool leap;
+    ucs4_text<12> month_start;  // day 1
+    ucs4_text<3> weekday;
+    std::int32_t days;          // 29 or 30
+    bool uncertain;
+    ucs4_text<12> other_start;  // the other possible day 1, when there is one
+};
+
+lunisolar_record make_lunisolar_record(const rows::lunisolar_row& row);
+
+// A month of the Hebrew calendar, its days in the frame's calendar.
+struct hebrew_record {
+    std::int32_t goldstine;     // of the true New Moon nearest the molad; 0 when none settled
+    std::int32_t year;          // AM
+    ucs4_text<10> month_name;   // "Tishrei" ... "Adar II"
+    ucs4_text<12> month_start;  // day 1
+    ucs4_text<9> calendar;
+    ucs4_text<3> weekday;
+    std::int32_t days;          // 29 or 30
+    double molad_julian_day;    // the molad, UT
+    double new_moon;            // the true New Moon, UT; NaN when none settled
+};
+
+hebrew_record make_hebrew_record(const rows::hebrew_row& row);
 
 } // namespace python_module

@@ -123,17 +123,26 @@ def month_starts(rule, start, end, *, at=None, criterion="yallop"):
     """The months of a calendar's rule whose day 1 lies from start to end.
 
     rule: "umm-al-qura" (days at Mecca, UT+03:00), "visibility" (the first
-        evening the crescent is predicted seen at the place at=) or
-        "babylon" (Babylon, UT+03:00, Julian calendar).
+        evening the crescent is predicted seen at the place at=),
+        "babylon" (Babylon, UT+03:00, Julian calendar), "chinese",
+        "korean", "vietnamese" (the lunisolar months, Gregorian days, 1645
+        on) or "hebrew" (the fixed Hebrew calendar, days in the auto
+        calendar).
     at: (latitude, longitude[, height in metres]) in degrees, north and east
         positive: for "visibility" only.
     criterion: "yallop" or "odeh", for "visibility".
 
-    Returns a structured array with the fields goldstine, hijri_year,
-    hijri_month (int), new_moon (float64, Julian Day UT), evening,
-    month_start, other_start (str, dates in the rule's frame), uncertain
-    (bool), calendar and weekday (str), as the columns of ``lunation-table
-    --month-start RULE --format csv`` name them.
+    Returns a structured array whose fields are named as the columns of
+    ``lunation-table --month-start RULE --format csv`` (those of them that
+    hold numbers, dates and flags):
+    umm-al-qura, visibility, babylon: goldstine, hijri_year, hijri_month
+        (int), new_moon (float64, Julian Day UT), evening, month_start,
+        other_start (str, dates in the rule's frame), uncertain (bool),
+        calendar and weekday (str);
+    chinese, korean, vietnamese: goldstine, new_moon, year, month, leap,
+        month_start, weekday, days, uncertain, other_start;
+    hebrew: goldstine, year (AM), month_name, month_start, calendar,
+        weekday, days, molad_julian_day, new_moon.
     """
     place = None if at is None else [float(x) for x in at]
     return _lunation.month_starts(_text_argument(rule, "rule"), _date_argument(start, "start"),

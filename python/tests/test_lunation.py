@@ -176,6 +176,9 @@ REFUSALS = [
     (lambda: lunation.month_starts("visibility", 2027, 2027, at=(0, 0), criterion="naked"), ValueError,
      "not a criterion: 'naked'"),
     (lambda: lunation.month_starts("lunar", 2027, 2027), ValueError, "not a month rule: 'lunar'"),
+    (lambda: lunation.month_starts("chinese", 1600, 1600), ValueError, "(years from 1645 to 11999 are accepted)"),
+    (lambda: lunation.month_starts("hebrew", -4000, -4000), ValueError, "(years from -3760 to 12000 are accepted)"),
+    (lambda: lunation.month_starts("hebrew", 2027, 2027, criterion="odeh"), ValueError, "criterion="),
     (lambda: lunation.lunation(2**31), ValueError, "not a lunation number"),
 ]
 
@@ -210,6 +213,13 @@ MONTH_RULES = [
     (("visibility", 2027, 2027, {"at": (21.4225, 39.8262, 300), "criterion": "odeh"}),
      ["--month-start", "visibility", "--year", "2027", "--at", "21.4225,39.8262,300", "--criterion", "odeh"]),
     (("babylon", -500, -500, {}), ["--month-start", "babylon", "--year", "-500"]),
+    # The lunisolar calendars, a leap month among them (2023's second month).
+    (("chinese", 2023, 2023, {}), ["--month-start", "chinese", "--year", "2023"]),
+    (("korean", "2027-01-01", "2027-03-31", {}), ["--month-start", "korean", "--from", "2027-01-01", "--to", "2027-03-31"]),
+    (("vietnamese", 1985, 1985, {}), ["--month-start", "vietnamese", "--year", "1985"]),
+    # The Hebrew months, a leap year's Adar I and Adar II, and days in the Julian calendar.
+    (("hebrew", 2024, 2024, {}), ["--month-start", "hebrew", "--year", "2024"]),
+    (("hebrew", -500, -500, {}), ["--month-start", "hebrew", "--year", "-500"]),
 ]
 
 
