@@ -1,6 +1,6 @@
-#include "table/command_line/iso_date.hpp"
+#include "civil_time/iso_date.hpp"
 
-#include "table/output/field_text.hpp"
+#include "civil_time/field_text.hpp"
 
 #include "civil_time/civil_date.hpp"
 #include "civil_time/time_zone.hpp"
@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace table {
+namespace civil_time {
 namespace {
 
 constexpr std::size_t fewest_year_digits = 4;
@@ -200,4 +200,4 @@ bool instant_in_frame(const typed_date& date, std::string_view text, const civil
     return false;
 }
 
-} // namespace table
+} // namespace civil_time

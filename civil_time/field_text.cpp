@@ -1,12 +1,12 @@
-#include "table/output/field_text.hpp"
+#include "civil_time/field_text.hpp"
 
-#include "table/output/text_cursor.hpp"
+#include "civil_time/text_cursor.hpp"
 
 #include "numbers/lunation_numbers.hpp"
 
 #include <algorithm>
 
-namespace table {
+namespace civil_time {
 
 namespace {
 
@@ -131,4 +131,4 @@ void append_padding(text_line& line, std::size_t n)
     }
 }
 
-} // namespace table
+} // namespace civil_time

@@ -1,0 +1,351 @@
+// The Python module lunation._lunation: the tables of lunation-table as NumPy
+// structured arrays. The rows are found with the GIL released, then copied
+// into the array; arguments are read as arguments.hpp says, and a refusal
+// is raised as ValueError with the table program's words.
+#include "arguments.hpp"
+#include "records.hpp"
+
+#include "rows/month_rows.hpp"
+#include "rows/selection.hpp"
+#include "rows/term_rows.hpp"
+
+#include "calendars/babylon.hpp"
+#include "calendars/umm_al_qura.hpp"
+#include "calendars/visibility.hpp"
+
+#include "ephemeris/sky.hpp"
+
+#include <pybind11/numpy.h>
+#include <pybind11/pybind11.h>
+#include <pybind11/stl.h>
+
+#include <cstddef>
+#include <cstring>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace py = pybind11;
+
+namespace python_module {
+namespace {
+
+constexpr accepted_years phase_years{rows::earliest_year, rows::latest_year, ""};
+constexpr accepted_years month_years{ephemeris::sky_first_year, ephemeris::sky_last_year, " for month starts"};
+constexpr accepted_years term_years{rows::first_term_year, rows::last_term_year, " for solar terms"};
+constexpr accepted_years lunisolar_years{rows::first_lunisolar_year, rows::last_lunisolar_year,
+                                         " for the chinese, korean or vietnamese months (the rule of 1645 on)"};
+constexpr accepted_years hebrew_years{rows::first_hebrew_table_year, ephemeris::sky_last_year, " for the hebrew months"};
+
+// The most months of a calendar in a span: 13 a year, over the years it
+// spans and the one before.
+std::size_t most_months(const rows::day_span& span)
+{
+    return static_cast<std::size_t>(span.last_day.year - span.first_day.year + 2) * 13;
+}
+
+// Mecca's offset from UT, the clock of the Umm al-Qura calendar's days.
+constexpr std::int32_t mecca_offset_minutes = 180;
+
+// One field of a record: its name, NumPy's format and its offset.
+struct field {
+    const char* name;
+    const char* format;
+    std::size_t offset;
+};
+
+// Given a record's fields and size, returns its NumPy dtype.
+py::dtype dtype_of(std::initializer_list<field> fields, std::size_t itemsize)
+{
+    py::list names;
+    py::list formats;
+    py::list offsets;
+    for (const field& f : fields) {
+        names.append(f.name);
+        formats.append(f.format);
+        offsets.append(f.offset);
+    }
+    py::dict spec;
+    spec["names"] = names;
+    spec["formats"] = formats;
+    spec["offsets"] = offsets;
+    spec["itemsize"] = itemsize;
+    return py::dtype::from_args(spec);
+}
+
+#define LUNATION_FIELD(record, name, format) field{#name, format, offsetof(record, name)}
+
+py::dtype phase_dtype()
+{
+    using r = phase_record;
+    return dtype_of({LUNATION_FIELD(r, goldstine, "<i4"), LUNATION_FIELD(r, islamic, "<i4"),
+                     LUNATION_FIELD(r, hijri_year, "<i8"), LUNATION_FIELD(r, hijri_month, "<i4"),
+                     LUNATION_FIELD(r, brown, "<i4"), LUNATION_FIELD(r, dynamical, "<i4"),
+                     LUNATION_FIELD(r, phase, "<U4"), LUNATION_FIELD(r, julian_day, "<f8"),
+                     LUNATION_FIELD(r, calendar, "<U9"), LUNATION_FIELD(r, date, "<U12"),
+                     LUNATION_FIELD(r, weekday, "<U3"), LUNATION_FIELD(r, time, "<U7"),
+                     LUNATION_FIELD(r, utc_offset, "<U9"), LUNATION_FIELD(r, longitude, "<f8"),
+                     LUNATION_FIELD(r, eclipse, "<U17"), LUNATION_FIELD(r, instant, "<M8[us]")},
+                    sizeof(r));
+}
+
+py::dtype term_dtype()
+{
+    using r = term_record;
+    return dtype_of({LUNATION_FIELD(r, longitude, "<i4"), LUNATION_FIELD(r, name, "<U32"), LUNATION_FIELD(r, major, "?"),
+                     LUNATION_FIELD(r, julian_day, "<f8"), LUNATION_FIELD(r, calendar, "<U9"),
+                     LUNATION_FIELD(r, date, "<U12"), LUNATION_FIELD(r, weekday, "<U3"), LUNATION_FIELD(r, time, "<U7"),
+                     LUNATION_FIELD(r, utc_offset, "<U9"), LUNATION_FIELD(r, chinese, "<U2"),
+                     LUNATION_FIELD(r, instant, "<M8[us]")},
+                    sizeof(r));
+}
+
+py::dtype month_dtype()
+{
+    using r = month_record;
+    return dtype_of({LUNATION_FIELD(r, goldstine, "<i4"), LUNATION_FIELD(r, hijri_year, "<i8"),
+                     LUNATION_FIELD(r, hijri_month, "<i4"), LUNATION_FIELD(r, new_moon, "<f8"),
+                     LUNATION_FIELD(r, evening, "<U12"), LUNATION_FIELD(r, month_start, "<U12"),
+                     LUNATION_FIELD(r, other_start, "<U12"), LUNATION_FIELD(r, uncertain, "?"),
+                     LUNATION_FIELD(r, calendar, "<U9"), LUNATION_FIELD(r, weekday, "<U3")},
+                    sizeof(r));
+}
+
+py::dtype lunisolar_dtype()
+{
+    using r = lunisolar_record;
+    return dtype_of({LUNATION_FIELD(r, goldstine, "<i4"), LUNATION_FIELD(r, new_moon, "<f8"), LUNATION_FIELD(r, year, "<i4"),
+                     LUNATION_FIELD(r, month, "<i4"), LUNATION_FIELD(r, leap, "?"), LUNATION_FIELD(r, month_start, "<U12"),
+                     LUNATION_FIELD(r, weekday, "<U3"), LUNATION_FIELD(r, days, "<i4"), LUNATION_FIELD(r, uncertain, "?"),
+                     LUNATION_FIELD(r, other_start, "<U12")},
+                    sizeof(r));
+}
+
+py::dtype hebrew_dtype()
+{
+    using r = hebrew_record;
+    return dtype_of({LUNATION_FIELD(r, goldstine, "<i4"), LUNATION_FIELD(r, year, "<i4"), LUNATION_FIELD(r, month_name, "<U10"),
+                     LUNATION_FIELD(r, month_start, "<U12"), LUNATION_FIELD(r, calendar, "<U9"),
+                     LUNATION_FIELD(r, weekday, "<U3"), LUNATION_FIELD(r, days, "<i4"),
+                     LUNATION_FIELD(r, molad_julian_day, "<f8"), LUNATION_FIELD(r, new_moon, "<f8")},
+                    sizeof(r));
+}
+
+#undef LUNATION_FIELD
+
+// Given a dtype, the most records the walk can give and the walk, returns
+// the array of the records it gives: walk(put) calls put(record) for each,
+// with the GIL released. The records are written straight into an array of
+// the most, which is then cut to those written, so that no row is copied
+// twice and no page beyond them is touched.
+template <typename Record, typename Walk>
+py::array array_of(const py::dtype& dtype, std::size_t most, Walk&& walk)
+{
+    py::array out(dtype, std::vector<py::ssize_t>{static_cast<py::ssize_t>(most)});
+    auto* records = static_cast<Record*>(out.mutable_data());
+    std::size_t count = 0;
+    {
+        py::gil_scoped_release unlocked;
+        walk([&](const Record& record) {
+            if (count < most) {
+                records[count++] = record;
+            }
+        });
+    }
+    out.resize(std::vector<py::ssize_t>{static_cast<py::ssize_t>(count)}, false);
+    return out;
+}
+
+// The most phases that a selection gives: two a lunation walked.
+std::size_t most_phases(const rows::selection& chosen)
+{
+    return static_cast<std::size_t>(chosen.lunations.count) * 2;
+}
+
+// A date argument as lunation/__init__.py hands it over: (kind, value).
+date_argument read_date_argument(const std::tuple<std::string, py::object>& typed)
+{
+    const auto& [kind, value] = typed;
+    if (kind == "text") {
+        return typed_text{value.cast<std::string>()};
+    }
+    const auto n = value.cast<std::int64_t>();
+    if (kind == "year") {
+        return whole_year{n};
+    }
+    if (kind == "days") {
+        return day_count{n};
+    }
+    if (kind == "local_us") {
+        return local_microseconds{n};
+    }
+    if (kind == "ut_us") {
+        return ut_microseconds{n};
+    }
+    throw std::invalid_argument("not a kind of date: " + kind);
+}
+
+// The array of the phases of a selection, in the frame.
+py::array phase_array(const rows::selection& chosen, const civil_time::time_frame& frame)
+{
+    return array_of<phase_record>(phase_dtype(), most_phases(chosen), [&](auto&& put) {
+        rows::for_each_row(chosen, frame, [&](const rows::phase_row& row) {
+            put(make_phase_record(row));
+            return true;
+        });
+    });
+}
+
+py::array phases(const std::tuple<std::string, py::object>& first, const std::tuple<std::string, py::object>& last,
+                 const std::string& phase, const std::string& calendar, const std::optional<std::string>& zone,
+                 const std::optional<std::string>& kinds)
+{
+    const rows::phase_choice choice = read_phase_choice(phase);
+    const frame_with_zone frame = read_frame(calendar, zone);
+    rows::selection chosen = rows::span_selection(
+        read_span(read_date_argument(first), read_date_argument(last), frame.frame, phase_years), choice);
+    if (kinds) {
+        chosen.eclipses = read_kinds(*kinds);
+    }
+    return phase_array(chosen, frame.frame);
+}
+
+py::array lunation_phases(std::int32_t goldstine)
+{
+    return phase_array(rows::run_selection({goldstine, 1}, rows::phase_choice::both), civil_time::time_frame{});
+}
+
+py::array solar_terms(const std::tuple<std::string, py::object>& first, const std::tuple<std::string, py::object>& last,
+                      const std::optional<std::string>& zone)
+{
+    const frame_with_zone frame = read_frame("auto", zone);
+    const rows::day_span span = read_span(read_date_argument(first), read_date_argument(last), frame.frame, term_years);
+    // The walk goes from the year before the first day's to the year after the last day's.
+    const auto years = static_cast<std::size_t>(span.last_day.year - span.first_day.year + 3);
+    return array_of<term_record>(term_dtype(), years * ephemeris::terms_per_year, [&](auto&& put) {
+        rows::for_each_term(span, frame.frame, [&](const rows::term_row& row) {
+            put(make_term_record(row));
+            return true;
+        });
+    });
+}
+
+// The lunisolar calendars by the names of their rules.
+std::optional<calendars::lunisolar_calendar> lunisolar_calendar_named(std::string_view name)
+{
+    constexpr std::pair<std::string_view, calendars::lunisolar_calendar> calendars_named[] = {
+        {"chinese", calendars::lunisolar_calendar::chinese},
+        {"korean", calendars::lunisolar_calendar::korean},
+        {"vietnamese", calendars::lunisolar_calendar::vietnamese},
+    };
+    for (const auto& [calendar_name, calendar] : calendars_named) {
+        if (calendar_name == name) {
+            return calendar;
+        }
+    }
+    return std::nullopt;
+}
+
+// A rule of fixed days takes no place and no criterion.
+void refuse_place_and_criterion(const std::string& rule, const std::optional<std::vector<double>>& at,
+                                const std::string& criterion)
+{
+    if (at || criterion != "yallop") {
+        throw std::invalid_argument("at= and criterion= go with the visibility rule only: " + rule + " has its own days");
+    }
+}
+
+// The rule of a month_starts name, with its place and criterion, and the
+// frame its days are named in.
+struct month_rule_and_frame {
+    calendars::month_rule_choice rule;
+    civil_time::time_frame frame;
+};
+
+month_rule_and_frame read_month_rule(const std::string& name, const std::optional<std::vector<double>>& at,
+                                     const std::string& criterion)
+{
+    if (name == "umm-al-qura" || name == "babylon") {
+        if (at) {
+            throw std::invalid_argument("at= goes with the visibility rule only: " + name + " has its own place");
+        }
+        if (name == "babylon") {
+            return {calendars::babylon_rule(), civil_time::babylon_frame()};
+        }
+        civil_time::time_frame mecca{};
+        mecca.offset_minutes = mecca_offset_minutes;
+        return {calendars::umm_al_qura_rule(), mecca};
+    }
+    if (name != "visibility") {
+        throw std::invalid_argument("not a month rule: " + quoted(name) +
+                                    " (expected umm-al-qura, visibility, babylon, chinese, korean, vietnamese or hebrew)");
+    }
+    if (!at || at->size() < 2 || at->size() > 3) {
+        throw std::invalid_argument("the visibility rule needs at=(LAT, LON[, HEIGHT])");
+    }
+    const ephemeris::place where{(*at)[0], (*at)[1], at->size() == 3 ? (*at)[2] : 0.0};
+    if (!(where.latitude_degrees >= -90.0 && where.latitude_degrees <= 90.0) || !(where.east_longitude_degrees >= -180.0 && where.east_longitude_degrees <= 180.0) ||
+        !(where.elevation_metres >= 0.0 && where.elevation_metres <= 10000.0)) {
+        throw std::invalid_argument("not a place: latitude -90 to 90, longitude -180 to 180, height 0 to 10000 m");
+    }
+    if (criterion != "yallop" && criterion != "odeh") {
+        throw std::invalid_argument("not a criterion: " + quoted(criterion) + " (expected yallop or odeh)");
+    }
+    const auto chosen = criterion == "odeh" ? calendars::visibility_criterion::odeh : calendars::visibility_criterion::yallop;
+    return {calendars::visibility_rule(where, chosen), civil_time::time_frame{}};
+}
+
+py::array month_starts(const std::string& rule, const std::tuple<std::string, py::object>& first,
+                       const std::tuple<std::string, py::object>& last, const std::optional<std::vector<double>>& at,
+                       const std::string& criterion)
+{
+    if (const std::optional<calendars::lunisolar_calendar> calendar = lunisolar_calendar_named(rule)) {
+        refuse_place_and_criterion(rule, at, criterion);
+        civil_time::time_frame gregorian{};
+        gregorian.option = ephemeris::calendar_option::gregorian;
+        const rows::day_span span = read_span(read_date_argument(first), read_date_argument(last), gregorian, lunisolar_years);
+        return array_of<lunisolar_record>(lunisolar_dtype(), most_months(span), [&](auto&& put) {
+            rows::for_each_lunisolar_month(*calendar, span, [&](const rows::lunisolar_row& row) {
+                put(make_lunisolar_record(row));
+                return true;
+            });
+        });
+    }
+    if (rule == "hebrew") {
+        refuse_place_and_criterion(rule, at, criterion);
+        const civil_time::time_frame frame{};
+        const rows::day_span span = read_span(read_date_argument(first), read_date_argument(last), frame, hebrew_years);
+        return array_of<hebrew_record>(hebrew_dtype(), most_months(span), [&](auto&& put) {
+            rows::for_each_hebrew_month(span, frame.option, [&](const rows::hebrew_row& row) {
+                put(make_hebrew_record(row));
+                return true;
+            });
+        });
+    }
+    const month_rule_and_frame chosen = read_month_rule(rule, at, criterion);
+    const rows::day_span span = read_span(read_date_argument(first), read_date_argument(last), chosen.frame, month_years);
+    const rows::month_selection months{chosen.rule, rows::span_selection(span, rows::phase_choice::new_moon)};
+    return array_of<month_record>(month_dtype(), static_cast<std::size_t>(months.chosen.lunations.count), [&](auto&& put) {
+        rows::for_each_month(months, chosen.frame, [&](const rows::month_row& row) {
+            put(make_month_record(row));
+            return true;
+        });
+    });
+}
+
+} // namespace
+} // namespace python_module
+
+PYBIND11_MODULE(_lunation, m)
+{
+    using namespace python_module;
+    m.doc() = "The tables of lunation-table as NumPy structured arrays (see the package lunation).";
+    m.def("phases", &phases, py::arg("first"), py::arg("last"), py::arg("phase"), py::arg("calendar"), py::arg("zone"),
+          py::arg("kinds"));
+    m.def("lunation_phases", &lunation_phases, py::arg("goldstine"));
+    m.def("solar_terms", &solar_terms, py::arg("first"), py::arg("last"), py::arg("zone"));
+    m.def("month_starts", &month_starts, py::arg("rule"), py::arg("first"), py::arg("last"), py::arg("at"),
+          py::arg("criterion"));
+}

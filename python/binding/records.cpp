@@ -1,0 +1,170 @@
+#include "records.hpp"
+
+#include "civil_time/field_text.hpp"
+
+#include "ephemeris/solar_terms.hpp"
+
+#include <cmath>
+#include <limits>
+
+namespace python_module {
+namespace {
+
+constexpr double unix_epoch_julian_day = 2440587.5;
+constexpr double microseconds_per_day = 86400e6;
+constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
+
+// Copies a text of ASCII or UTF-8 into a record's field, one code point a
+// character, NUL after it; a text longer than the field is cut there.
+template <std::size_t n>
+void put_text(ucs4_text<n>& field, std::string_view text)
+{
+    std::size_t count = 0;
+    for (std::size_t i = 0; i < text.size() && count < n; ++count) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0x7fU >> length);
+        for (std::size_t k = 1; k < length && i + k < text.size(); ++k) {
+            c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3fU);
+        }
+        field.chars[count] = c;
+        i += length;
+    }
+    for (; count < n; ++count) {
+        field.chars[count] = U'\0';
+    }
+}
+
+// Runs append on a line of its own and puts what it wrote into the field.
+template <std::size_t n, typename Append>
+void put_appended(ucs4_text<n>& field, Append&& append)
+{
+    civil_time::text_buffer buffer;
+    civil_time::append_to(buffer, append);
+    put_text(field, buffer.view());
+}
+
+// The fields of an instant in the frame that every record shows as the CSV
+// does: calendar, date, weekday, time and offset.
+struct instant_fields {
+    ucs4_text<9>* calendar;
+    ucs4_text<12>* date;
+    ucs4_text<3>* weekday;
+    ucs4_text<7>* time;
+    ucs4_text<9>* utc_offset;
+};
+
+void put_instant(const instant_fields& f, const civil_time::local_time& t, bool whole_minutes)
+{
+    put_text(*f.calendar, civil_time::calendar_name(t.calendar, false));
+    put_appended(*f.date, [&](civil_time::text_line& l) { civil_time::append_iso_date(l, t.year, t.month, t.day); });
+    put_text(*f.weekday, civil_time::weekday_name(t.weekday));
+    put_appended(*f.time,
+                 [&](civil_time::text_line& l) { civil_time::append_clock(l, t.hour, t.minute, t.tenths, whole_minutes); });
+    put_appended(*f.utc_offset, [&](civil_time::text_line& l) { civil_time::append_offset_seconds(l, t.offset_seconds); });
+}
+
+template <std::size_t n>
+void put_day(ucs4_text<n>& field, const civil_time::civil_day& day)
+{
+    put_appended(field, [&](civil_time::text_line& l) { civil_time::append_iso_date(l, day.year, day.month, day.day); });
+}
+
+} // namespace
+
+std::int64_t microseconds_of(double julian_day)
+{
+    return std::llround((julian_day - unix_epoch_julian_day) * microseconds_per_day);
+}
+
+phase_record make_phase_record(const rows::phase_row& row)
+{
+    phase_record r{};
+    r.goldstine = row.names.goldstine;
+    r.islamic = row.names.islamic;
+    r.hijri_year = row.names.hijri_year;
+    r.hijri_month = row.names.hijri_month;
+    r.brown = row.names.brown;
+    r.dynamical = row.names.dynamical;
+    put_text(r.phase, row.phase == ephemeris::phase_index::new_moon ? "new" : "full");
+    if (!row.found) {
+        r.julian_day = not_a_number;
+        r.longitude = not_a_number;
+        r.instant = not_a_time;
+        return r;
+    }
+    r.julian_day = row.julian_day;
+    put_instant({&r.calendar, &r.date, &r.weekday, &r.time, &r.utc_offset}, row.time, false);
+    r.longitude = row.longitude;
+    put_text(r.eclipse, ephemeris::eclipse_text(row.eclipse));
+    r.instant = microseconds_of(row.julian_day);
+    return r;
+}
+
+term_record make_term_record(const rows::term_row& row)
+{
+    term_record r{};
+    r.longitude = static_cast<std::int32_t>(ephemeris::term_longitude(row.term));
+    const ephemeris::solar_term_name names = ephemeris::term_name(row.term);
+    put_text(r.name, names.pinyin_english);
+    r.major = ephemeris::is_major_term(row.term);
+    r.julian_day = row.julian_day;
+    put_instant({&r.calendar, &r.date, &r.weekday, &r.time, &r.utc_offset}, row.time, false);
+    put_text(r.chinese, names.characters);
+    r.instant = microseconds_of(row.julian_day);
+    return r;
+}
+
+month_record make_month_record(const rows::month_row& row)
+{
+    month_record r{};
+    r.goldstine = row.names.goldstine;
+    r.hijri_year = row.names.hijri_year;
+    r.hijri_month = row.names.hijri_month;
+    r.new_moon = row.month.new_moon;
+    put_day(r.evening, row.evening);
+    put_day(r.month_start, row.first_day);
+    if (row.month.has_other) {
+        put_day(r.other_start, row.other_first_day);
+    }
+    r.uncertain = row.month.uncertain;
+    put_text(r.calendar, civil_time::calendar_name(row.first_day.calendar, false));
+    put_text(r.weekday, civil_time::weekday_name(row.first_day.weekday));
+    return r;
+}
+
+lunisolar_record make_lunisolar_record(const rows::lunisolar_row& row)
+{
+    lunisolar_record r{};
+    r.goldstine = numbers::goldstine_of_dynamical(row.month.lunation);
+    r.new_moon = row.month.new_moon;
+    r.year = row.year;
+    r.month = row.month.number;
+    r.leap = row.month.leap;
+    const civil_time::civil_day first = civil_time::civil_day_of(row.month.first_day, ephemeris::calendar_option::gregorian);
+    put_day(r.month_start, first);
+    put_text(r.weekday, civil_time::weekday_name(first.weekday));
+    r.days = row.month.days;
+    r.uncertain = row.month.uncertain;
+    if (row.month.has_other) {
+        put_day(r.other_start, civil_time::civil_day_of(row.month.other_first_day, ephemeris::calendar_option::gregorian));
+    }
+    return r;
+}
+
+hebrew_record make_hebrew_record(const rows::hebrew_row& row)
+{
+    hebrew_record r{};
+    r.goldstine = row.new_moon_found ? row.goldstine : 0;
+    r.year = row.year.value;
+    put_text(r.month_name, calendars::hebrew_month_name(row.month.month));
+    put_day(r.month_start, row.first_day);
+    put_text(r.calendar, civil_time::calendar_name(row.first_day.calendar, false));
+    put_text(r.weekday, civil_time::weekday_name(row.first_day.weekday));
+    r.days = row.month.days;
+    r.molad_julian_day = row.molad_julian_day;
+    r.new_moon = row.new_moon_found ? row.new_moon_julian_day : not_a_number;
+    return r;
+}
+
+} // namespace python_module

@@ -1,0 +1,13 @@
+from typing import Optional, Sequence, Tuple, Union
+
+import numpy
+import numpy.typing
+
+DateArgument = Tuple[str, Union[str, int]]
+
+def phases(first: DateArgument, last: DateArgument, phase: str, calendar: str, zone: Optional[str],
+           kinds: Optional[str]) -> numpy.typing.NDArray[numpy.void]: ...
+def lunation_phases(goldstine: int) -> numpy.typing.NDArray[numpy.void]: ...
+def solar_terms(first: DateArgument, last: DateArgument, zone: Optional[str]) -> numpy.typing.NDArray[numpy.void]: ...
+def month_starts(rule: str, first: DateArgument, last: DateArgument, at: Optional[Sequence[float]],
+                 criterion: str) -> numpy.typing.NDArray[numpy.void]: ...

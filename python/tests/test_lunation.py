@@ -1,0 +1,232 @@
+"""The module against the table program: the same rows, fields and Julian
+Days as lunation-table's CSV, and its refusals as ValueError."""
+
+import csv
+import datetime
+import decimal
+import io
+import math
+import os
+import subprocess
+
+import numpy
+import pytest
+
+import lunation
+
+TABLE = os.environ.get("LUNATION_TABLE", "lunation-table")
+
+
+def table_csv(*arguments):
+    """The rows of lunation-table --format csv with the arguments, as dicts."""
+    out = subprocess.run([TABLE, *arguments, "--format", "csv"], check=True, capture_output=True, text=True).stdout
+    return list(csv.DictReader(io.StringIO(out)))
+
+
+def decimals(value, digits):
+    """A float as the table writes it: rounded half away from zero on its exact value."""
+    if math.isnan(value):
+        return ""
+    exact = decimal.Decimal(value).quantize(decimal.Decimal(1).scaleb(-digits), rounding=decimal.ROUND_HALF_UP)
+    return f"{exact:.{digits}f}"
+
+
+# How the table writes each kind of field of a record.
+def field_text(value, key):
+    if isinstance(value, numpy.datetime64):
+        return None  # the instant is the module's own field
+    if isinstance(value, (numpy.floating, float)):
+        return decimals(float(value), 3 if key == "longitude" else 6)
+    if isinstance(value, (numpy.bool_, bool)):
+        return "true" if value else "false"
+    return str(value)
+
+
+def as_table_rows(array, keys):
+    """The array's records written as the table writes its CSV fields."""
+    return [{k: field_text(record[k], k) for k in keys} for record in array]
+
+
+def assert_same_rows(array, rows):
+    assert len(rows) > 0
+    keys = list(rows[0].keys())
+    assert as_table_rows(array, keys) == rows
+
+
+PHASE_SPANS = [
+    # (module arguments, table arguments)
+    (("2027-01-01", "2027-12-31", {}), ["--from", "2027-01-01", "--to", "2027-12-31"]),
+    ((2027, 2027, {"zone": "Europe/Paris"}), ["--year", "2027", "--zone", "Europe/Paris"]),
+    # The reform of 1582 under the auto calendar; Julian dates in a Julian frame.
+    (("1582-09-01", "1582-11-30", {}), ["--from", "1582-09-01", "--to", "1582-11-30"]),
+    (("-0500-01-01", "-0499-12-31", {"calendar": "julian", "phase": "full"}),
+     ["--from", "-0500-01-01", "--to", "-0499-12-31", "--calendar", "julian", "--phase", "full"]),
+    # A zone's local mean time, before its first rule: offsets in seconds.
+    (("1880-01-01", "1880-06-30", {"zone": "Europe/Paris", "phase": "new"}),
+     ["--from", "1880-01-01", "--to", "1880-06-30", "--zone", "Europe/Paris", "--phase", "new"]),
+    # A day at each end: the Full Moon of 2027-01-22 12:17 UT is listed on
+    # that day and not on the day before, east of UT on the day after.
+    (("2027-01-22", "2027-01-22", {}), ["--from", "2027-01-22", "--to", "2027-01-22"]),
+    (("2027-01-23", "2027-01-23", {"zone": "Pacific/Kiritimati"}),
+     ["--from", "2027-01-23", "--to", "2027-01-23", "--zone", "Pacific/Kiritimati"]),
+]
+
+
+@pytest.mark.parametrize("arguments, table_arguments", PHASE_SPANS)
+def test_phases_equal_the_table(arguments, table_arguments):
+    start, end, options = arguments
+    assert_same_rows(lunation.phases(start, end, **options), table_csv(*table_arguments))
+
+
+def test_the_array_holds_the_julian_day_whole_and_its_instant():
+    a = lunation.phases("2027-01-01", "2027-12-31")
+    assert len(a) == 25
+    assert a.dtype["julian_day"] == numpy.float64 and a.dtype["goldstine"] == numpy.int32
+    assert a.dtype["instant"] == numpy.dtype("datetime64[us]")
+    # Beyond the table's six decimals, and the instant to the microsecond.
+    assert a["julian_day"][0] != round(a["julian_day"][0], 6)
+    unix_days = (a["instant"] - numpy.datetime64("1970-01-01T00:00", "us")) / numpy.timedelta64(1, "D")
+    assert numpy.all(numpy.abs(unix_days + 2440587.5 - a["julian_day"]) < 1e-6 / 86400 * 2)
+    assert str(a["instant"][0]) == "2027-01-07T20:22:47.748700"
+
+
+def test_an_unsettled_phase_holds_nan_and_nat_where_the_table_leaves_fields_empty():
+    g = -2147483647
+    result = lunation.lunation(g)
+    full = result["phases"][1]
+    assert math.isnan(full["julian_day"]) and math.isnan(full["longitude"]) and numpy.isnat(full["instant"])
+    assert full["date"] == "" and full["phase"] == "full"
+    assert_same_rows(result["phases"], table_csv("--lunation", str(g)))
+
+
+@pytest.mark.parametrize("g", [0, 37439, 2147483647])
+def test_a_lunation_equals_the_table(g):
+    result = lunation.lunation(g)
+    rows = table_csv("--lunation", str(g))
+    assert_same_rows(result["phases"], rows)
+    assert result["goldstine"] == g and result["hijri_year"] == int(rows[0]["hijri_year"])
+
+
+# Every form of a date names the same day; a proleptic Gregorian date is
+# named in the frame's calendar (10 January 1000 Gregorian is 4 January
+# Julian), and an instant starts the span there.
+SAME_DAY = [
+    ("2027-01-01", 2027),
+    (datetime.date(2027, 1, 1), 2027),
+    (numpy.datetime64("2027-01-01"), 2027),
+    (datetime.datetime(2027, 1, 1), 2027),
+    (datetime.date(1000, 1, 10), "1000-01-04"),
+    (numpy.datetime64("1000-01-10"), "1000-01-04"),
+]
+
+
+@pytest.mark.parametrize("given, same", SAME_DAY)
+def test_every_form_of_a_date_names_the_same_day(given, same):
+    end = 2027 if same == 2027 else "1000-03-31"
+    numpy.testing.assert_array_equal(lunation.phases(given, end), lunation.phases(same, end))
+
+
+UT = datetime.timezone.utc
+# The New Moon of 2027-01-07 is at 20:22:47.7 UT.
+INSTANTS = [
+    (datetime.datetime(2027, 1, 7, 20, 22, tzinfo=UT), 1),
+    (datetime.datetime(2027, 1, 7, 20, 23, tzinfo=UT), 0),
+    # 21:22 at Paris is 20:22 UT, whichever way it is given.
+    (datetime.datetime(2027, 1, 7, 21, 22, tzinfo=datetime.timezone(datetime.timedelta(hours=1))), 1),
+    (datetime.datetime(2027, 1, 7, 21, 23, tzinfo=datetime.timezone(datetime.timedelta(hours=1))), 0),
+    (numpy.datetime64("2027-01-07T20:22:47.000"), 1),
+    (numpy.datetime64("2027-01-07T20:22:48.000"), 0),
+    ("2027-01-07T20:22", 1),
+    ("2027-01-07T20:23", 0),
+]
+
+
+@pytest.mark.parametrize("start, new_moons", INSTANTS)
+def test_a_span_from_an_instant_holds_nothing_before_it(start, new_moons):
+    a = lunation.phases(start, "2027-01-08", phase="new")
+    assert len(a) == new_moons
+
+
+def test_a_naive_datetime_is_the_zone_clock():
+    paris = lunation.phases(datetime.datetime(2027, 1, 7, 21, 22), "2027-01-08", phase="new", zone="Europe/Paris")
+    assert len(paris) == 1 and paris[0]["time"] == "21:22.8"
+    assert len(lunation.phases(datetime.datetime(2027, 1, 7, 21, 23), "2027-01-08", zone="Europe/Paris")) == 0
+
+
+REFUSALS = [
+    # (call, error type, words of the message)
+    (lambda: lunation.phases("2027-02-30", "2027-03-01"), ValueError,
+     "no such date in the auto calendar: 2027-02-30 (February 2027 has 28 days)"),
+    (lambda: lunation.phases("1582-10-10", "1582-10-20"), ValueError, "dropped at the Gregorian reform"),
+    (lambda: lunation.phases("2027-1-1", "2027-03-01"), ValueError, "not a date: '2027-1-1'"),
+    (lambda: lunation.phases("2027-03-01", "2027-02-01"), ValueError, "the end is before the start"),
+    (lambda: lunation.phases(50001, 50001), ValueError,
+     "year out of range: 50001 (years from -50000 to 50000 are accepted)"),
+    (lambda: lunation.phases(2027, 2027, phase="first"), ValueError,
+     "not a phase: 'first' (expected new, full or both)"),
+    (lambda: lunation.phases(2027, 2027, calendar="hebrew"), ValueError, "not a calendar: 'hebrew'"),
+    (lambda: lunation.phases(2027, 2027, zone="Europe/Pariss"), ValueError, "'Europe/Pariss'"),
+    (lambda: lunation.phases(object(), 2027), TypeError, "not a date"),
+    (lambda: lunation.phases(2027, 2027, phase=1), TypeError, "phase"),
+    (lambda: lunation.eclipses(2027, 2027, kinds=["total", "ring"]), ValueError, "unknown eclipse kind 'ring'"),
+    (lambda: lunation.solar_terms(1000, 1000), ValueError, "year out of range for solar terms: 1000"),
+    (lambda: lunation.month_starts("visibility", 2027, 2027), ValueError, "needs at="),
+    (lambda: lunation.month_starts("umm-al-qura", 2027, 2027, at=(21.4, 39.8)), ValueError, "at="),
+    (lambda: lunation.month_starts("visibility", 2027, 2027, at=(91, 0)), ValueError, "not a place"),
+    (lambda: lunation.month_starts("visibility", 2027, 2027, at=(0, 0), criterion="naked"), ValueError,
+     "not a criterion: 'naked'"),
+    (lambda: lunation.month_starts("lunar", 2027, 2027), ValueError, "not a month rule: 'lunar'"),
+    (lambda: lunation.month_starts("chinese", 1600, 1600), ValueError, "(years from 1645 to 11999 are accepted)"),
+    (lambda: lunation.month_starts("hebrew", -4000, -4000), ValueError, "(years from -3760 to 12000 are accepted)"),
+    (lambda: lunation.month_starts("hebrew", 2027, 2027, criterion="odeh"), ValueError, "criterion="),
+    (lambda: lunation.lunation(2**31), ValueError, "not a lunation number"),
+]
+
+
+@pytest.mark.parametrize("call, error, words", REFUSALS)
+def test_bad_input_is_refused_with_the_table_words(call, error, words):
+    with pytest.raises(error) as refused:
+        call()
+    assert words in str(refused.value)
+
+
+@pytest.mark.parametrize("kinds, table_kinds", [
+    (None, "--eclipses"),
+    (["total", "annular"], "--eclipses=total,annular"),
+    ("penumbral", "--eclipses=penumbral"),
+])
+def test_eclipses_equal_the_table(kinds, table_kinds):
+    assert_same_rows(lunation.eclipses("2020-01-01", "2029-12-31", kinds),
+                     table_csv("--from", "2020-01-01", "--to", "2029-12-31", table_kinds))
+
+
+@pytest.mark.parametrize("zone", [None, "Asia/Shanghai"])
+def test_solar_terms_equal_the_table(zone):
+    table_arguments = ["--solar-terms", "--year", "2024"] + (["--zone", zone] if zone else [])
+    assert_same_rows(lunation.solar_terms(2024, 2024, zone=zone), table_csv(*table_arguments))
+
+
+MONTH_RULES = [
+    (("umm-al-qura", 2027, 2027, {}), ["--month-start", "umm-al-qura", "--year", "2027"]),
+    (("visibility", "2027-01-01", "2027-06-30", {"at": (51.5, -0.1)}),
+     ["--month-start", "visibility", "--from", "2027-01-01", "--to", "2027-06-30", "--at", "51.5,-0.1"]),
+    (("visibility", 2027, 2027, {"at": (21.4225, 39.8262, 300), "criterion": "odeh"}),
+     ["--month-start", "visibility", "--year", "2027", "--at", "21.4225,39.8262,300", "--criterion", "odeh"]),
+    (("babylon", -500, -500, {}), ["--month-start", "babylon", "--year", "-500"]),
+    # The lunisolar calendars, a leap month among them (2023's second month).
+    (("chinese", 2023, 2023, {}), ["--month-start", "chinese", "--year", "2023"]),
+    (("korean", "2027-01-01", "2027-03-31", {}), ["--month-start", "korean", "--from", "2027-01-01", "--to", "2027-03-31"]),
+    (("vietnamese", 1985, 1985, {}), ["--month-start", "vietnamese", "--year", "1985"]),
+    # The Hebrew months, a leap year's Adar I and Adar II, and days in the Julian calendar.
+    (("hebrew", 2024, 2024, {}), ["--month-start", "hebrew", "--year", "2024"]),
+    (("hebrew", -500, -500, {}), ["--month-start", "hebrew", "--year", "-500"]),
+]
+
+
+@pytest.mark.parametrize("arguments, table_arguments", MONTH_RULES)
+def test_month_starts_equal_the_table(arguments, table_arguments):
+    rule, start, end, options = arguments
+    months = lunation.month_starts(rule, start, end, **options)
+    keys = list(months.dtype.names)
+    rows = [{k: row[k] for k in keys} for row in table_csv(*table_arguments)]
+    assert_same_rows(months, rows)
