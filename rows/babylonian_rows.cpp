@@ -1,6 +1,11 @@
 #include "rows/babylonian_rows.hpp"
 
+#include "civil_time/field_text.hpp"
+
 #include "numbers/lunation_numbers.hpp"
+
+#include <algorithm>
+#include <utility>
 
 namespace rows {
 
@@ -31,6 +36,70 @@ babylonian_span babylonian_calendar_span()
     }
     const calendars::babylonian_month& end = last.months[static_cast<std::size_t>(last.count - 1)];
     return {true, first.months[0].first_day, end.first_day + (end.days - 1)};
+}
+
+std::string babylonian_span_text(const babylonian_span& span)
+{
+    auto date = [](ephemeris::day_number d) {
+        const civil_time::civil_day c = civil_time::civil_day_of(d, ephemeris::calendar_option::julian);
+        civil_time::text_buffer b;
+        civil_time::append_iso_date(b, c.year, c.month, c.day);
+        return std::string(b.view());
+    };
+    return "Nisannu 626/5 BC (" + date(span.first) + ") to the end of AD 75/76 (" + date(span.last) + ")";
+}
+
+namespace {
+
+constexpr std::string_view not_settled_text = "the Babylonian calendar's months did not settle";
+
+babylonian_choice refused(std::string error)
+{
+    return {false, {}, {}, std::move(error)};
+}
+
+} // namespace
+
+babylonian_choice choose_babylonian_days(std::optional<ephemeris::day_number> first,
+                                         std::optional<ephemeris::day_number> last)
+{
+    const babylonian_span span = babylonian_calendar_span();
+    if (!span.found) {
+        return refused(std::string(not_settled_text));
+    }
+    if (!first || !last || *last < span.first || *first > span.last) {
+        return refused("the Babylonian calendar runs from " + babylonian_span_text(span) +
+                       ": the dates asked for are outside it");
+    }
+    babylonian_choice choice{true, {false, std::max(*first, span.first), std::min(*last, span.last), 0, 0, {}}, {}, {}};
+    if (*first < span.first || *last > span.last) {
+        choice.notice = "the Babylonian calendar runs from " + babylonian_span_text(span) + ": the table keeps within it";
+    }
+    return choice;
+}
+
+babylonian_choice choose_babylonian_year(std::string_view typed)
+{
+    const babylonian_span span = babylonian_calendar_span();
+    if (!span.found) {
+        return refused(std::string(not_settled_text));
+    }
+    const calendars::babylonian_year_text year = calendars::parse_babylonian_year(typed);
+    const std::string quoted = "'" + std::string(typed) + "'";
+    if (year.status != calendars::king_lookup_status::found) {
+        std::string names;
+        for (const calendars::reign& r : calendars::babylonian_reigns()) {
+            names += (names.empty() ? "" : ", ") + std::string(r.name);
+        }
+        return refused(std::string(year.status == calendars::king_lookup_status::ambiguous ? "an ambiguous king's name"
+                                                                                          : "not a Babylonian year") +
+                       ": " + quoted + " (expected KING N or SE N, N = 0 for the accession year; the kings: " + names +
+                       ")");
+    }
+    if (year.year_status != calendars::babylonian_status::found) {
+        return refused("no such Babylonian year: " + quoted + " (the list runs from " + babylonian_span_text(span) + ")");
+    }
+    return {true, {true, {}, {}, year.reign, year.regnal_year, year.year}, {}, {}};
 }
 
 } // namespace rows

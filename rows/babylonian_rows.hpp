@@ -9,6 +9,9 @@
 #include "civil_time/local_time.hpp"
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace rows {
 
@@ -46,6 +49,33 @@ struct babylonian_span {
     ephemeris::day_number last;
 };
 babylonian_span babylonian_calendar_span();
+
+// "Nisannu 626/5 BC (-0625-04-10) to the end of AD 75/76 (0076-03-29)": the
+// calendar's span in words, its days Julian.
+std::string babylonian_span_text(const babylonian_span& span);
+
+// What a request of months comes to: chosen with its selection (and, for a
+// span cut to the calendar's, the notice that says so), or not with the
+// refusal's words.
+struct babylonian_choice {
+    bool chosen;
+    babylonian_selection selection;
+    std::string notice;
+    std::string error;
+};
+
+// Given the first and last days of a span (none for a date that does not
+// exist), returns the selection of the months of its days within the
+// calendar's span, with a notice when the span reaches beyond it; refused
+// when none of its days is in the calendar, or the calendar did not settle.
+babylonian_choice choose_babylonian_days(std::optional<ephemeris::day_number> first,
+                                         std::optional<ephemeris::day_number> last);
+
+// Given a regnal year as typed, "KING N" or "SE N" (calendars::
+// parse_babylonian_year), returns the selection of its months; refused for
+// an unknown or ambiguous king, a year outside the list, or a calendar that
+// did not settle.
+babylonian_choice choose_babylonian_year(std::string_view typed);
 
 // What a walk gives back: whether every year it took settled.
 enum class babylonian_walk { done, not_settled };

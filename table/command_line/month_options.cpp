@@ -56,19 +56,6 @@ accepted_lunations accepted_range()
     return accepted_lunations{numbers::step_lunation(rows::lunation_at(start), 1), rows::lunation_at(end)};
 }
 
-// The month that the Umm al-Qura rule is first known for.
-calendars::month_start first_umm_al_qura_month()
-{
-    return calendars::first_month(calendars::umm_al_qura_rule(), calendars::umm_al_qura_first_lunation);
-}
-
-std::string umm_al_qura_era_error()
-{
-    const std::int32_t g = numbers::goldstine_of_dynamical(calendars::umm_al_qura_first_lunation);
-    return "the Umm al-Qura rule is not known before 1 Muharram 1392 AH (1972-02-16, lunation " + std::to_string(g) +
-           ")";
-}
-
 bool refuse_with(const typed_options& typed, option_id option, std::string_view why, std::string& error)
 {
     if (!typed.has(option)) {
@@ -253,58 +240,10 @@ bool check_month_run(const calendars::month_rule_choice& rule, const rows::lunat
     }
     const std::int32_t k = numbers::dynamical_of_goldstine(static_cast<std::int32_t>(last));
     if (rule.rule == calendars::month_rule::umm_al_qura && k < calendars::umm_al_qura_first_lunation) {
-        error = umm_al_qura_era_error();
+        error = rows::umm_al_qura_era_error();
         return false;
     }
     return true;
-}
-
-bool check_month_span(const calendars::month_rule_choice& rule, const rows::day_span& span, const civil_time::time_frame& frame,
-                      std::string& error)
-{
-    if (rule.rule != calendars::month_rule::umm_al_qura) {
-        return true;
-    }
-    const calendars::month_start first = first_umm_al_qura_month();
-    const civil_time::civil_day first_day =
-        civil_time::civil_day_of(first.first_day, frame.option);
-    if (span.last_day < civil_time::date_of(first_day)) {
-        error = umm_al_qura_era_error();
-        return false;
-    }
-    return true;
-}
-
-bool trim_to_era(const calendars::month_rule_choice& rule, rows::lunation_run& run)
-{
-    const std::int32_t first = numbers::goldstine_of_dynamical(calendars::umm_al_qura_first_lunation);
-    if (rule.rule != calendars::month_rule::umm_al_qura || run.first >= first) {
-        return false;
-    }
-    const auto before = static_cast<std::uint64_t>(std::int64_t{first} - run.first);
-    run.count = run.count > before ? run.count - before : 0;
-    run.first = first;
-    return true;
-}
-
-bool begins_before_era(const calendars::month_rule_choice& rule, const rows::day_span& span, const civil_time::time_frame& frame)
-{
-    if (rule.rule != calendars::month_rule::umm_al_qura) {
-        return false;
-    }
-    const civil_time::civil_day first_day = civil_time::civil_day_of(first_umm_al_qura_month().first_day, frame.option);
-    return span.first_day < civil_time::date_of(first_day);
-}
-
-std::string era_notice()
-{
-    const calendars::month_start first = first_umm_al_qura_month();
-    const civil_time::civil_day day = civil_time::civil_day_of(first.first_day, ephemeris::calendar_option::gregorian);
-    text_buffer date;
-    append_iso_date(date, day.year, day.month, day.day);
-    const std::int32_t g = numbers::goldstine_of_dynamical(calendars::umm_al_qura_first_lunation);
-    return "the Umm al-Qura rule is known from 1 Muharram 1392 AH (" + std::string(date.view()) + ", lunation " +
-           std::to_string(g) + "): the table begins there";
 }
 
 bool check_evening_options(const typed_options& typed, std::string& error)

@@ -5,6 +5,7 @@
 
 #include "table/command_line/command_line.hpp"
 
+#include "rows/month_era.hpp"
 #include "rows/selection.hpp"
 
 #include "calendars/chinese.hpp"
@@ -71,30 +72,12 @@ civil_time::time_frame month_frame(const calendars::month_rule_choice& rule, con
 // otherwise.
 bool check_month_run(const calendars::month_rule_choice& rule, const rows::lunation_run& run, std::string& error);
 
-// Given a rule, a span of days and a frame, checks that the rule is known
-// on some day of it: for Umm al-Qura its last day is 1 Muharram 1392 AH (16
-// February 1972) or later; false with an error otherwise. A span that
-// reaches into the rule's era holds the era's months.
-bool check_month_span(const calendars::month_rule_choice& rule, const rows::day_span& span, const civil_time::time_frame& frame,
-                      std::string& error);
-
-// Given a rule and a run of lunations (Goldstine numbers), drops from it
-// the lunations before the rule's era (for Umm al-Qura those before 1
-// Muharram 1392 AH), whose months have no known first day, and tells
-// whether it dropped any; a run wholly before the era is left empty (count
-// 0).
-bool trim_to_era(const calendars::month_rule_choice& rule, rows::lunation_run& run);
-
-// Given a rule, a span of days and a frame, tells whether the span begins
-// before the rule's era: for Umm al-Qura, before the day 1 of 1 Muharram
-// 1392 AH (16 February 1972) in the frame's calendar.
-bool begins_before_era(const calendars::month_rule_choice& rule, const rows::day_span& span,
-                       const civil_time::time_frame& frame);
-
-// What the table says on standard error when a selection begins before the
-// Umm al-Qura rule is known: "the Umm al-Qura rule is known from 1 Muharram
-// 1392 AH (1972-02-16, lunation 36760): the table begins there".
-std::string era_notice();
+// The era of a rule (Umm al-Qura's from 1 Muharram 1392 AH): the spans and
+// runs checked and cut to it, and the notice of a table cut (rows/month_era.hpp).
+using rows::begins_before_era;
+using rows::check_month_span;
+using rows::era_notice;
+using rows::trim_to_era;
 
 // Given the typed options of --evening, checks what goes with it: --at
 // needed; no selection, rule, criterion, phase or eclipses; false with an

@@ -805,18 +805,6 @@ bool read_hebrew_request(const typed_options& typed, table_request& request, std
 constexpr option_id not_with_babylonian[] = {id::date,     id::lunation, id::hijri, id::count,  id::evening, id::phase,
                                              id::eclipses, id::at,       id::criterion, id::calendar, id::offset, id::zone};
 
-// "626/5 BC (-0625-04-10) to AD 75/76 (0076-03-29)": the calendar's span.
-std::string babylonian_span_text(const rows::babylonian_span& span)
-{
-    auto date = [](ephemeris::day_number d) {
-        const civil_time::civil_day c = civil_time::civil_day_of(d, ephemeris::calendar_option::julian);
-        text_buffer b;
-        append_iso_date(b, c.year, c.month, c.day);
-        return std::string(b.view());
-    };
-    return "Nisannu 626/5 BC (" + date(span.first) + ") to the end of AD 75/76 (" + date(span.last) + ")";
-}
-
 // The request of --babylonian-year "KING N" or "SE N" (in text, CSV or
 // JSON): the months of that regnal year; false with an error otherwise.
 bool read_babylonian_request(const typed_options& typed, table_request& request, std::string& error)
@@ -847,32 +835,10 @@ bool read_babylonian_request(const typed_options& typed, table_request& request,
         error = "--format ics does not go with --babylonian-year (expected text, csv or json)";
         return false;
     }
-    const rows::babylonian_span span = rows::babylonian_calendar_span();
-    if (!span.found) {
-        error = "the Babylonian calendar's months did not settle";
-        return false;
-    }
-    {
-        const calendars::babylonian_year_text year = calendars::parse_babylonian_year(typed.value(id::babylonian_year));
-        if (year.status != calendars::king_lookup_status::found) {
-            std::string names;
-            for (const calendars::reign& r : calendars::babylonian_reigns()) {
-                names += (names.empty() ? "" : ", ") + std::string(r.name);
-            }
-            error = std::string(year.status == calendars::king_lookup_status::ambiguous ? "an ambiguous king's name"
-                                                                                         : "not a Babylonian year") +
-                    ": " + quoted(typed.value(id::babylonian_year)) +
-                    " (expected KING N or SE N, N = 0 for the accession year; the kings: " + names + ")";
-            return false;
-        }
-        if (year.year_status != calendars::babylonian_status::found) {
-            error = "no such Babylonian year: " + quoted(typed.value(id::babylonian_year)) +
-                    " (the list runs from " + babylonian_span_text(span) + ")";
-            return false;
-        }
-        request.babylonian = {true, {}, {}, year.reign, year.regnal_year, year.year};
-        return true;
-    }
+    const rows::babylonian_choice year = rows::choose_babylonian_year(typed.value(id::babylonian_year));
+    error = year.error;
+    request.babylonian = year.selection;
+    return year.chosen;
 }
 
 // Turns a request of --month-start babylon over a span of days, without a
@@ -881,24 +847,16 @@ bool read_babylonian_request(const typed_options& typed, table_request& request,
 // error when none of its days is in the calendar.
 bool choose_babylonian_span(table_request& request, std::string& error)
 {
-    const rows::babylonian_span span = rows::babylonian_calendar_span();
     const rows::day_span& days = *request.chosen.span;
-    const std::optional<ephemeris::day_number> first = rows::day_of_date(days.first_day, request.frame.option);
-    const std::optional<ephemeris::day_number> last = rows::day_of_date(days.last_day, request.frame.option);
-    if (!span.found) {
-        error = "the Babylonian calendar's months did not settle";
+    const rows::babylonian_choice chosen = rows::choose_babylonian_days(rows::day_of_date(days.first_day, request.frame.option),
+                                                                        rows::day_of_date(days.last_day, request.frame.option));
+    if (!chosen.chosen) {
+        error = chosen.error;
         return false;
     }
-    if (!first || !last || *last < span.first || *first > span.last) {
-        error = "the Babylonian calendar runs from " + babylonian_span_text(span) + ": the dates asked for are outside it";
-        return false;
-    }
-    request.notice.clear();
-    if (*first < span.first || *last > span.last) {
-        request.notice = "the Babylonian calendar runs from " + babylonian_span_text(span) + ": the table keeps within it";
-    }
+    request.notice = chosen.notice;
     request.kind = table_kind::babylonian;
-    request.babylonian = {false, std::max(*first, span.first), std::min(*last, span.last), 0, 0, {}};
+    request.babylonian = chosen.selection;
     return true;
 }
 
