@@ -280,6 +280,16 @@ std::string_view month_name_text(babylonian_month_name name, bool intercalary)
     return names[static_cast<std::size_t>(static_cast<std::int32_t>(name) - 1)];
 }
 
+std::string_view intercalation_source_name(intercalation_source source)
+{
+    switch (source) {
+    case intercalation_source::attested: return "attested";
+    case intercalation_source::cycle: return "cycle";
+    case intercalation_source::computed: return "computed";
+    }
+    return "";
+}
+
 king_lookup find_king(std::string_view name)
 {
     const std::span<const reign> all = babylonian_reigns();

@@ -92,6 +92,10 @@ enum class intercalation_source {
     computed, // the equinox rule, first_rule_year to last_rule_year
 };
 
+// Given how a year's intercalation is known, returns its word: "attested",
+// "cycle" or "computed".
+std::string_view intercalation_source_name(intercalation_source source);
+
 // A reign, or the Seleucid Era, as the years are counted: regnal years
 // first_regnal_year .. last_regnal_year fall in the Babylonian years from
 // first_year on; its accession year (year 0) is the last year of the reign

@@ -5,6 +5,10 @@
 #include "arguments.hpp"
 #include "records.hpp"
 
+#include "rows/babylonian_rows.hpp"
+#include "rows/day_rows.hpp"
+#include "rows/evening_times.hpp"
+#include "rows/month_era.hpp"
 #include "rows/month_rows.hpp"
 #include "rows/selection.hpp"
 #include "rows/term_rows.hpp"
@@ -130,6 +134,31 @@ py::dtype hebrew_dtype()
                      LUNATION_FIELD(r, month_start, "<U12"), LUNATION_FIELD(r, calendar, "<U9"),
                      LUNATION_FIELD(r, weekday, "<U3"), LUNATION_FIELD(r, days, "<i4"),
                      LUNATION_FIELD(r, molad_julian_day, "<f8"), LUNATION_FIELD(r, new_moon, "<f8")},
+                    sizeof(r));
+}
+
+py::dtype babylonian_dtype()
+{
+    using r = babylonian_record;
+    return dtype_of({LUNATION_FIELD(r, goldstine, "<i4"), LUNATION_FIELD(r, new_moon, "<f8"),
+                     LUNATION_FIELD(r, month_start, "<U12"), LUNATION_FIELD(r, uncertain, "?"),
+                     LUNATION_FIELD(r, other_start, "<U12"), LUNATION_FIELD(r, month_name, "<U9"),
+                     LUNATION_FIELD(r, intercalary, "?"), LUNATION_FIELD(r, king, "<U24"),
+                     LUNATION_FIELD(r, regnal_year, "<i4"), LUNATION_FIELD(r, accession, "<U24"),
+                     LUNATION_FIELD(r, seleucid_year, "<i4"), LUNATION_FIELD(r, julian_year, "<i4"),
+                     LUNATION_FIELD(r, days, "<i4"), LUNATION_FIELD(r, intercalation, "<U8"),
+                     LUNATION_FIELD(r, intercalation_uncertain, "?")},
+                    sizeof(r));
+}
+
+py::dtype day_dtype()
+{
+    using r = day_record;
+    return dtype_of({LUNATION_FIELD(r, system, "<U12"), LUNATION_FIELD(r, year, "<i8"), LUNATION_FIELD(r, month, "<i4"),
+                     LUNATION_FIELD(r, month_name, "<U16"), LUNATION_FIELD(r, leap, "?"), LUNATION_FIELD(r, day, "<i4"),
+                     LUNATION_FIELD(r, uncertain, "?"), LUNATION_FIELD(r, other_start, "<U12"),
+                     LUNATION_FIELD(r, cycle, "<U8"), LUNATION_FIELD(r, animal, "<U8"),
+                     LUNATION_FIELD(r, characters, "<U8"), LUNATION_FIELD(r, note, "<U128")},
                     sizeof(r));
 }
 
@@ -264,6 +293,30 @@ struct month_rule_and_frame {
     civil_time::time_frame frame;
 };
 
+// Given at=(LAT, LON[, HEIGHT]), returns the place; refused when it is
+// missing or beyond the extremes of --at.
+ephemeris::place read_place(const std::optional<std::vector<double>>& at)
+{
+    if (!at || at->size() < 2 || at->size() > 3) {
+        throw std::invalid_argument("the visibility rule needs at=(LAT, LON[, HEIGHT])");
+    }
+    const ephemeris::place where{(*at)[0], (*at)[1], at->size() == 3 ? (*at)[2] : 0.0};
+    if (!(where.latitude_degrees >= -90.0 && where.latitude_degrees <= 90.0) || !(where.east_longitude_degrees >= -180.0 && where.east_longitude_degrees <= 180.0) ||
+        !(where.elevation_metres >= 0.0 && where.elevation_metres <= 10000.0)) {
+        throw std::invalid_argument("not a place: latitude -90 to 90, longitude -180 to 180, height 0 to 10000 m");
+    }
+    return where;
+}
+
+// Given criterion= ("yallop" or "odeh"), returns the criterion.
+calendars::visibility_criterion read_criterion(const std::string& criterion)
+{
+    if (criterion != "yallop" && criterion != "odeh") {
+        throw std::invalid_argument("not a criterion: " + quoted(criterion) + " (expected yallop or odeh)");
+    }
+    return criterion == "odeh" ? calendars::visibility_criterion::odeh : calendars::visibility_criterion::yallop;
+}
+
 month_rule_and_frame read_month_rule(const std::string& name, const std::optional<std::vector<double>>& at,
                                      const std::string& criterion)
 {
@@ -282,56 +335,132 @@ month_rule_and_frame read_month_rule(const std::string& name, const std::optiona
         throw std::invalid_argument("not a month rule: " + quoted(name) +
                                     " (expected umm-al-qura, visibility, babylon, chinese, korean, vietnamese or hebrew)");
     }
-    if (!at || at->size() < 2 || at->size() > 3) {
-        throw std::invalid_argument("the visibility rule needs at=(LAT, LON[, HEIGHT])");
-    }
-    const ephemeris::place where{(*at)[0], (*at)[1], at->size() == 3 ? (*at)[2] : 0.0};
-    if (!(where.latitude_degrees >= -90.0 && where.latitude_degrees <= 90.0) || !(where.east_longitude_degrees >= -180.0 && where.east_longitude_degrees <= 180.0) ||
-        !(where.elevation_metres >= 0.0 && where.elevation_metres <= 10000.0)) {
-        throw std::invalid_argument("not a place: latitude -90 to 90, longitude -180 to 180, height 0 to 10000 m");
-    }
-    if (criterion != "yallop" && criterion != "odeh") {
-        throw std::invalid_argument("not a criterion: " + quoted(criterion) + " (expected yallop or odeh)");
-    }
-    const auto chosen = criterion == "odeh" ? calendars::visibility_criterion::odeh : calendars::visibility_criterion::yallop;
-    return {calendars::visibility_rule(where, chosen), civil_time::time_frame{}};
+    return {calendars::visibility_rule(read_place(at), read_criterion(criterion)), civil_time::time_frame{}};
 }
 
-py::array month_starts(const std::string& rule, const std::tuple<std::string, py::object>& first,
-                       const std::tuple<std::string, py::object>& last, const std::optional<std::vector<double>>& at,
-                       const std::string& criterion)
+// A table with what it says beside its rows: the notice of a span cut to
+// the calendar's, or none.
+using table_and_notice = std::tuple<py::array, std::optional<std::string>>;
+
+std::optional<std::string> notice_of(const std::string& text)
+{
+    return text.empty() ? std::nullopt : std::optional<std::string>(text);
+}
+
+// What the table says when a Babylonian month start did not settle.
+constexpr std::string_view babylonian_not_settled_notice = "a month start at Babylon did not settle: the table ends there";
+
+// The months of a Babylonian selection (a span within the calendar's, or a
+// regnal year), with the notice given and the one of a walk cut short.
+table_and_notice babylonian_months(const rows::babylonian_selection& chosen, std::string notice)
+{
+    rows::babylonian_walk walk = rows::babylonian_walk::done;
+    // 13 months a year, over the years of the span and the one before.
+    const auto days = chosen.by_reign ? 0 : chosen.last - chosen.first;
+    const auto most = (static_cast<std::size_t>(days / 365) + 2) * 13;
+    py::array months = array_of<babylonian_record>(babylonian_dtype(), most, [&](auto&& put) {
+        const auto emit = [&](const rows::babylonian_row& row) {
+            put(make_babylonian_record(row));
+            return true;
+        };
+        walk = chosen.by_reign ? rows::for_each_month_of_reign_year(chosen.reign, chosen.regnal_year, chosen.year, emit)
+                               : rows::for_each_babylonian_month(chosen.first, chosen.last, emit);
+    });
+    if (walk == rows::babylonian_walk::not_settled) {
+        notice += (notice.empty() ? "" : "; ") + std::string(babylonian_not_settled_notice);
+    }
+    return {months, notice_of(notice)};
+}
+
+table_and_notice month_starts(const std::string& rule, const std::tuple<std::string, py::object>& first,
+                              const std::tuple<std::string, py::object>& last, const std::optional<std::vector<double>>& at,
+                              const std::string& criterion)
 {
     if (const std::optional<calendars::lunisolar_calendar> calendar = lunisolar_calendar_named(rule)) {
         refuse_place_and_criterion(rule, at, criterion);
         civil_time::time_frame gregorian{};
         gregorian.option = ephemeris::calendar_option::gregorian;
         const rows::day_span span = read_span(read_date_argument(first), read_date_argument(last), gregorian, lunisolar_years);
-        return array_of<lunisolar_record>(lunisolar_dtype(), most_months(span), [&](auto&& put) {
-            rows::for_each_lunisolar_month(*calendar, span, [&](const rows::lunisolar_row& row) {
-                put(make_lunisolar_record(row));
-                return true;
-            });
-        });
+        return {array_of<lunisolar_record>(lunisolar_dtype(), most_months(span), [&](auto&& put) {
+                    rows::for_each_lunisolar_month(*calendar, span, [&](const rows::lunisolar_row& row) {
+                        put(make_lunisolar_record(row));
+                        return true;
+                    });
+                }),
+                std::nullopt};
     }
     if (rule == "hebrew") {
         refuse_place_and_criterion(rule, at, criterion);
         const civil_time::time_frame frame{};
         const rows::day_span span = read_span(read_date_argument(first), read_date_argument(last), frame, hebrew_years);
-        return array_of<hebrew_record>(hebrew_dtype(), most_months(span), [&](auto&& put) {
-            rows::for_each_hebrew_month(span, frame.option, [&](const rows::hebrew_row& row) {
-                put(make_hebrew_record(row));
-                return true;
-            });
-        });
+        return {array_of<hebrew_record>(hebrew_dtype(), most_months(span), [&](auto&& put) {
+                    rows::for_each_hebrew_month(span, frame.option, [&](const rows::hebrew_row& row) {
+                        put(make_hebrew_record(row));
+                        return true;
+                    });
+                }),
+                std::nullopt};
     }
     const month_rule_and_frame chosen = read_month_rule(rule, at, criterion);
     const rows::day_span span = read_span(read_date_argument(first), read_date_argument(last), chosen.frame, month_years);
-    const rows::month_selection months{chosen.rule, rows::span_selection(span, rows::phase_choice::new_moon)};
-    return array_of<month_record>(month_dtype(), static_cast<std::size_t>(months.chosen.lunations.count), [&](auto&& put) {
-        rows::for_each_month(months, chosen.frame, [&](const rows::month_row& row) {
-            put(make_month_record(row));
-            return true;
-        });
+    if (chosen.rule.rule == calendars::month_rule::babylon) {
+        const rows::babylonian_choice babylonian =
+            rows::choose_babylonian_days(rows::day_of_date(span.first_day, chosen.frame.option),
+                                         rows::day_of_date(span.last_day, chosen.frame.option));
+        if (!babylonian.chosen) {
+            throw std::invalid_argument(babylonian.error);
+        }
+        return babylonian_months(babylonian.selection, babylonian.notice);
+    }
+    std::string error;
+    if (!rows::check_month_span(chosen.rule, span, chosen.frame, error)) {
+        throw std::invalid_argument(error);
+    }
+    rows::month_selection months{chosen.rule, rows::span_selection(span, rows::phase_choice::new_moon)};
+    rows::trim_to_era(chosen.rule, months.chosen.lunations);
+    const std::string notice = rows::begins_before_era(chosen.rule, span, chosen.frame) ? rows::era_notice() : "";
+    return {array_of<month_record>(month_dtype(), static_cast<std::size_t>(months.chosen.lunations.count), [&](auto&& put) {
+                rows::for_each_month(months, chosen.frame, [&](const rows::month_row& row) {
+                    put(make_month_record(row));
+                    return true;
+                });
+            }),
+            notice_of(notice)};
+}
+
+table_and_notice babylonian_year(const std::string& typed)
+{
+    const rows::babylonian_choice chosen = rows::choose_babylonian_year(typed);
+    if (!chosen.chosen) {
+        throw std::invalid_argument(chosen.error);
+    }
+    return babylonian_months(chosen.selection, "");
+}
+
+py::array day(const std::tuple<std::string, py::object>& date, const std::optional<std::vector<double>>& at,
+              const std::string& criterion, const std::optional<std::string>& zone, const std::string& calendar)
+{
+    const date_argument argument = read_date_argument(date);
+    if (const auto* text = std::get_if<typed_text>(&argument); text != nullptr && text->text.find('T') != std::string::npos) {
+        throw std::invalid_argument("not a date: " + quoted(text->text) + " for day (expected YYYY-MM-DD)");
+    }
+    if (std::holds_alternative<whole_year>(argument)) {
+        throw std::invalid_argument("not a date: a year names no day (expected a date)");
+    }
+    const frame_with_zone frame = read_frame(calendar, zone);
+    const rows::day_span span = read_span(argument, argument, frame.frame, phase_years);
+    rows::day_query query{};
+    query.day = rows::day_of_date(span.first_day, frame.frame.option).value_or(ephemeris::day_number{});
+    if (at) {
+        // The place's evenings by the zone's clock, else its local mean time.
+        const ephemeris::civil_clock clock = zone ? rows::civil_clock_of(frame.frame) : ephemeris::local_mean_time;
+        query.visibility = calendars::visibility_rule(read_place(at), read_criterion(criterion), clock);
+    } else if (criterion != "yallop") {
+        throw std::invalid_argument("criterion= goes with day only with at=, the place of the visibility row");
+    }
+    // A row at most for each calendar of the table.
+    return array_of<day_record>(day_dtype(), rows::day_calendars().size(), [&](auto&& put) {
+        rows::for_each_day_row(query, [&](const rows::day_row& row) { put(make_day_record(row, frame.frame.option)); });
     });
 }
 
@@ -348,4 +477,6 @@ PYBIND11_MODULE(_lunation, m)
     m.def("solar_terms", &solar_terms, py::arg("first"), py::arg("last"), py::arg("zone"));
     m.def("month_starts", &month_starts, py::arg("rule"), py::arg("first"), py::arg("last"), py::arg("at"),
           py::arg("criterion"));
+    m.def("babylonian_year", &babylonian_year, py::arg("year"));
+    m.def("day", &day, py::arg("date"), py::arg("at"), py::arg("criterion"), py::arg("zone"), py::arg("calendar"));
 }

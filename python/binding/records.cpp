@@ -2,9 +2,13 @@
 
 #include "civil_time/field_text.hpp"
 
+#include "calendars/babylonian.hpp"
+#include "calendars/chinese.hpp"
+
 #include "ephemeris/solar_terms.hpp"
 
 #include <cmath>
+#include <string>
 #include <limits>
 
 namespace python_module {
@@ -68,6 +72,22 @@ template <std::size_t n>
 void put_day(ucs4_text<n>& field, const civil_time::civil_day& day)
 {
     put_appended(field, [&](civil_time::text_line& l) { civil_time::append_iso_date(l, day.year, day.month, day.day); });
+}
+
+// The lunisolar year's name as the day's CSV writes it: stem and branch in
+// pinyin run together ("Dingwei"), and in characters with the month's
+// ("丁未年闰二月" for a leap month).
+void put_year_names(day_record& r, calendars::lunisolar_calendar calendar, std::int32_t year, std::int32_t month,
+                    bool leap)
+{
+    const calendars::sexagenary_name name = calendars::sexagenary_name_of(year);
+    std::string branch(name.branch_pinyin);
+    branch.front() = static_cast<char>(branch.front() - 'A' + 'a');
+    put_text(r.cycle, std::string(name.stem_pinyin) + branch);
+    put_text(r.animal, calendars::year_animal(calendar, year));
+    const std::string_view leap_mark = leap ? calendars::leap_month_character : "";
+    put_text(r.characters, std::string(name.stem_characters) + std::string(name.branch_characters) + "年" +
+                               std::string(leap_mark) + std::string(calendars::lunisolar_month_name_of(month).characters));
 }
 
 } // namespace
@@ -164,6 +184,55 @@ hebrew_record make_hebrew_record(const rows::hebrew_row& row)
     r.days = row.month.days;
     r.molad_julian_day = row.molad_julian_day;
     r.new_moon = row.new_moon_found ? row.new_moon_julian_day : not_a_number;
+    return r;
+}
+
+babylonian_record make_babylonian_record(const rows::babylonian_row& row)
+{
+    const auto reign_name = [](std::int32_t reign) { return calendars::babylonian_reigns()[static_cast<std::size_t>(reign)].name; };
+    babylonian_record r{};
+    r.goldstine = row.goldstine;
+    r.new_moon = row.month.new_moon;
+    put_day(r.month_start, row.first_day);
+    r.uncertain = row.month.uncertain;
+    if (row.month.has_other) {
+        put_day(r.other_start, row.other_first_day);
+    }
+    put_text(r.month_name, calendars::month_name_text(row.month.name, row.month.intercalary));
+    r.intercalary = row.month.intercalary;
+    put_text(r.king, reign_name(row.month.reign));
+    r.regnal_year = row.month.regnal_year;
+    if (row.month.accession >= 0) {
+        put_text(r.accession, reign_name(row.month.accession));
+    }
+    r.seleucid_year = row.seleucid_year >= 1 ? row.seleucid_year : 0;
+    r.julian_year = row.year.value;
+    r.days = row.month.days;
+    put_text(r.intercalation, calendars::intercalation_source_name(row.source));
+    r.intercalation_uncertain = row.intercalation_uncertain;
+    return r;
+}
+
+day_record make_day_record(const rows::day_row& row, ephemeris::calendar_option option)
+{
+    day_record r{};
+    put_text(r.system, row.system);
+    if (!row.holds) {
+        put_text(r.note, row.why);
+        return r;
+    }
+    r.year = row.year;
+    r.month = row.month;
+    put_text(r.month_name, row.month_name);
+    r.leap = row.leap;
+    r.day = row.day;
+    r.uncertain = row.uncertain;
+    if (row.has_other) {
+        put_day(r.other_start, civil_time::civil_day_of(row.other_first_day, option));
+    }
+    if (row.lunisolar) {
+        put_year_names(r, row.calendar, static_cast<std::int32_t>(row.year), row.month, row.leap);
+    }
     return r;
 }
 

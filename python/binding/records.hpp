@@ -1,9 +1,11 @@
 // The records of the module's arrays: one phase, one solar term, one month,
-// their fields named as the CSV columns of lunation-table, each filled from
+// one day in a calendar, their fields named as the CSV columns of lunation-table, each filled from
 // a row. Text fields hold UCS-4, as NumPy's fixed-width unicode does; a
 // field the CSV leaves empty holds NaN (floats), NaT (instants) or "".
 #pragma once
 
+#include "rows/babylonian_rows.hpp"
+#include "rows/day_rows.hpp"
 #include "rows/hebrew_rows.hpp"
 #include "rows/lunisolar_rows.hpp"
 #include "rows/month_rows.hpp"
@@ -114,5 +116,48 @@ struct hebrew_record {
 };
 
 hebrew_record make_hebrew_record(const rows::hebrew_row& row);
+
+// A month of the Babylonian calendar, its days Julian at Babylon.
+struct babylonian_record {
+    std::int32_t goldstine;     // of its New Moon
+    double new_moon;            // Julian Day, UT
+    ucs4_text<12> month_start;  // day 1
+    bool uncertain;
+    ucs4_text<12> other_start;  // the other possible day 1, when there is one
+    ucs4_text<9> month_name;    // "Nisannu" ... "Addaru II"
+    bool intercalary;
+    ucs4_text<24> king;         // the reign's name as listed, "SE" for the era
+    std::int32_t regnal_year;   // 0 for an accession year
+    ucs4_text<24> accession;    // the successor whose accession year it is in, or ""
+    std::int32_t seleucid_year; // 1 or more; 0 before the era, where the CSV leaves it empty
+    std::int32_t julian_year;   // the astronomical year of its year's Nisannu
+    std::int32_t days;          // 29 or 30
+    ucs4_text<8> intercalation; // "attested", "cycle" or "computed"
+    bool intercalation_uncertain;
+};
+
+babylonian_record make_babylonian_record(const rows::babylonian_row& row);
+
+// A day in one calendar (rows::day_row). A calendar whose rule does not
+// hold on the day has its system and note only: 0, false and "" elsewhere,
+// where the CSV leaves its fields empty.
+struct day_record {
+    ucs4_text<12> system;       // "julian", ..., "umm-al-qura", "hebrew"
+    std::int64_t year;          // the calendar's own
+    std::int32_t month;
+    ucs4_text<16> month_name;   // "Dhu al-Hijjah" the longest
+    bool leap;
+    std::int32_t day;
+    bool uncertain;
+    ucs4_text<12> other_start;  // in the calendar of the frame
+    ucs4_text<8> cycle;         // the lunisolar year's name in pinyin, "Dingwei"
+    ucs4_text<8> animal;        // its animal, "Goat"
+    ucs4_text<8> characters;    // its year and month, "丁未年二月"
+    ucs4_text<128> note;        // why the rule does not hold, or ""
+};
+
+// Given a day's row and the calendar option the other day 1 is named in,
+// returns its record.
+day_record make_day_record(const rows::day_row& row, ephemeris::calendar_option option);
 
 } // namespace python_module

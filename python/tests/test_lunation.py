@@ -8,6 +8,7 @@ import io
 import math
 import os
 import subprocess
+import warnings
 
 import numpy
 import pytest
@@ -21,6 +22,22 @@ def table_csv(*arguments):
     """The rows of lunation-table --format csv with the arguments, as dicts."""
     out = subprocess.run([TABLE, *arguments, "--format", "csv"], check=True, capture_output=True, text=True).stdout
     return list(csv.DictReader(io.StringIO(out)))
+
+
+def table_run(*arguments):
+    """The CSV rows of lunation-table with the arguments, and what it says on
+    standard error (its notice) without the program's name, or None."""
+    done = subprocess.run([TABLE, *arguments, "--format", "csv"], check=True, capture_output=True, text=True)
+    notice = done.stderr.removeprefix("lunation-table: ").rstrip("\n") or None
+    return list(csv.DictReader(io.StringIO(done.stdout))), notice
+
+
+def warned(call):
+    """The result of call(), and the words of the warnings it gave."""
+    with warnings.catch_warnings(record=True) as caught:
+        warnings.simplefilter("always")
+        result = call()
+    return result, [str(w.message) for w in caught]
 
 
 def decimals(value, digits):
@@ -51,6 +68,19 @@ def assert_same_rows(array, rows):
     assert len(rows) > 0
     keys = list(rows[0].keys())
     assert as_table_rows(array, keys) == rows
+
+
+# The integer fields that the CSV leaves empty where the array holds 0: the
+# Seleucid year before the era.
+EMPTY_WHEN_ZERO = {"seleucid_year"}
+
+
+def as_csv_fields(array, keys):
+    rows = as_table_rows(array, keys)
+    for row in rows:
+        for key in EMPTY_WHEN_ZERO & set(keys):
+            row[key] = "" if row[key] == "0" else row[key]
+    return rows
 
 
 PHASE_SPANS = [
@@ -180,6 +210,23 @@ REFUSALS = [
     (lambda: lunation.month_starts("hebrew", -4000, -4000), ValueError, "(years from -3760 to 12000 are accepted)"),
     (lambda: lunation.month_starts("hebrew", 2027, 2027, criterion="odeh"), ValueError, "criterion="),
     (lambda: lunation.lunation(2**31), ValueError, "not a lunation number"),
+    # The calendars' own years: a span wholly outside them is refused.
+    (lambda: lunation.month_starts("babylon", 2027, 2027), ValueError,
+     "the Babylonian calendar runs from Nisannu 626/5 BC (-0625-04-05) to the end of AD 75/76 (0076-03-24): "
+     "the dates asked for are outside it"),
+    (lambda: lunation.month_starts("babylon", "-0700-01-01", "-0625-04-04"), ValueError, "the dates asked for are outside it"),
+    (lambda: lunation.month_starts("umm-al-qura", 1900, 1972 - 1), ValueError,
+     "the Umm al-Qura rule is not known before 1 Muharram 1392 AH (1972-02-16, lunation 36760)"),
+    (lambda: lunation.babylonian_year("dar 3"), ValueError, "an ambiguous king's name: 'dar 3'"),
+    (lambda: lunation.babylonian_year("Hammurabi 3"), ValueError, "not a Babylonian year: 'Hammurabi 3'"),
+    (lambda: lunation.babylonian_year("SE 500"), ValueError, "no such Babylonian year: 'SE 500' (the list runs from"),
+    (lambda: lunation.babylonian_year(37), TypeError, "year"),
+    (lambda: lunation.day("2027-02-30"), ValueError, "no such date in the auto calendar: 2027-02-30"),
+    (lambda: lunation.day("2027-03-10T12:00"), ValueError, "not a date: '2027-03-10T12:00'"),
+    (lambda: lunation.day(2027), TypeError, "a year names no day"),
+    (lambda: lunation.day("2027-03-10", criterion="odeh"), ValueError, "criterion= goes with day only with at="),
+    (lambda: lunation.day("2027-03-10", at=(91, 0)), ValueError, "not a place"),
+    (lambda: lunation.day("2027-03-10", calendar="hebrew"), ValueError, "not a calendar: 'hebrew'"),
 ]
 
 
@@ -229,4 +276,60 @@ def test_month_starts_equal_the_table(arguments, table_arguments):
     months = lunation.month_starts(rule, start, end, **options)
     keys = list(months.dtype.names)
     rows = [{k: row[k] for k in keys} for row in table_csv(*table_arguments)]
-    assert_same_rows(months, rows)
+    assert len(rows) > 0 and as_csv_fields(months, keys) == rows
+
+
+# Spans cut to a calendar's years, at either end, with the table's notice as
+# the warning; and the whole Babylonian calendar, every king's name whole.
+CUT_SPANS = [
+    (("babylon", "-0630-01-01", "-0620-12-31"), ["--month-start", "babylon", "--from", "-0630-01-01", "--to", "-0620-12-31"]),
+    (("babylon", 70, 80), ["--month-start", "babylon", "--from", "0070-01-01", "--to", "0080-12-31"]),
+    (("babylon", "-0700-01-01", "0100-12-31"), ["--month-start", "babylon", "--from", "-0700-01-01", "--to", "0100-12-31"]),
+    (("umm-al-qura", 1971, 1972), ["--month-start", "umm-al-qura", "--from", "1971-01-01", "--to", "1972-12-31"]),
+    # Within the years: no notice.
+    (("babylon", "-0625-04-05", "-0620-12-31"), ["--month-start", "babylon", "--from", "-0625-04-05", "--to", "-0620-12-31"]),
+]
+
+
+@pytest.mark.parametrize("arguments, table_arguments", CUT_SPANS)
+def test_a_span_cut_to_the_calendar_warns_as_the_table_notes(arguments, table_arguments):
+    months, notices = warned(lambda: lunation.month_starts(*arguments))
+    rows, notice = table_run(*table_arguments)
+    keys = list(months.dtype.names)
+    assert len(rows) > 0 and as_csv_fields(months, keys) == [{k: row[k] for k in keys} for row in rows]
+    assert notices == ([] if notice is None else [notice])
+
+
+@pytest.mark.parametrize("year", ["Nebuchadnezzar II 37", "cyrus 0", "Alexander the Great 7", "SE 1"])
+def test_a_babylonian_year_equals_the_table(year):
+    months, notices = warned(lambda: lunation.babylonian_year(year))
+    rows, notice = table_run("--babylonian-year", year)
+    assert len(rows) > 0 and as_csv_fields(months, list(rows[0].keys())) == rows
+    assert notices == [] and notice is None
+
+
+DAYS = [
+    # (date, keywords, table arguments after --day DATE)
+    ("2027-03-10", {}, []),
+    # A leap month of the lunisolar calendars, and Vietnam's Cat.
+    (datetime.date(2023, 3, 25), {}, []),
+    # Before the Umm al-Qura rule and the lunisolar reform: rows with a note.
+    ("1000-03-10", {}, []),
+    # The visibility row, its month's day 1 uncertain with another possible day.
+    ("2028-04-27", {"at": (21.4, 39.8)}, ["--at", "21.4,39.8"]),
+    # A date read in the Julian calendar, evenings by a zone's clock.
+    ("2028-04-27", {"at": (21.4, 39.8), "criterion": "odeh", "zone": "Asia/Riyadh", "calendar": "julian"},
+     ["--at", "21.4,39.8", "--criterion", "odeh", "--zone", "Asia/Riyadh", "--calendar", "julian"]),
+]
+
+
+@pytest.mark.parametrize("date, options, table_arguments", DAYS)
+def test_a_day_equals_the_table(date, options, table_arguments):
+    rows = table_csv("--day", str(date), *table_arguments)
+    records = lunation.day(date, **options)
+    got = as_table_rows(records, list(rows[0].keys()))
+    # A left-out calendar's row holds its system and note only, as the CSV's does.
+    for row, record in zip(got, records):
+        if record["note"]:
+            row.update({k: "" for k in row if k not in ("system", "note")})
+    assert got == rows

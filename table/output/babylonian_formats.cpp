@@ -54,16 +54,6 @@ std::string_view month_text(const row& r)
     return calendars::month_name_text(r.month.name, r.month.intercalary);
 }
 
-std::string_view source_text(calendars::intercalation_source s)
-{
-    switch (s) {
-    case calendars::intercalation_source::attested: return "attested";
-    case calendars::intercalation_source::cycle: return "cycle";
-    case calendars::intercalation_source::computed: return "computed";
-    }
-    return "";
-}
-
 void write_day(text_line& l, const civil_time::civil_day& d)
 {
     append_iso_date(l, d.year, d.month, d.day);
@@ -117,9 +107,9 @@ constexpr babylonian_field babylonian_fields[] = {
     {"days", "Days", json_value::bare, always, [](text_line& l, const row& r) { append_integer(l, r.month.days); }, nullptr,
      "30", false},
     {"intercalation", "Intercalation", json_value::string, always,
-     [](text_line& l, const row& r) { append_text(l, source_text(r.source)); },
+     [](text_line& l, const row& r) { append_text(l, calendars::intercalation_source_name(r.source)); },
      [](text_line& l, const row& r) {
-         append_text(l, source_text(r.source));
+         append_text(l, calendars::intercalation_source_name(r.source));
          if (r.intercalation_uncertain) {
              append_text(l, ", uncertain");
          }
