@@ -1,4 +1,5 @@
-"""New and Full Moons, eclipses, month starts and solar terms as NumPy arrays.
+"""New and Full Moons, eclipses, month starts, solar terms, the Babylonian
+months and a day in every calendar as NumPy arrays.
 
 The numbers are lunation-table's, to the last bit: each function returns a
 NumPy structured array whose fields are named as the columns of
@@ -16,16 +17,18 @@ lunation-table reads ``--from``/``--to`` (YYYY-MM-DD, named in the
 its 1 January to its 31 December). A span runs from the start of its first
 day (or from its instant) to the end of its last day (or to its instant).
 Bad input raises ValueError (TypeError for a value of the wrong type) with
-lunation-table's words.
+lunation-table's words; what the table says on standard error beside its
+rows (a span cut to a calendar's years) is a warning (UserWarning) here.
 """
 
 import datetime as _datetime
+import warnings as _warnings
 
 import numpy as _numpy
 
 from . import _lunation
 
-__all__ = ["phases", "lunation", "eclipses", "month_starts", "solar_terms"]
+__all__ = ["phases", "lunation", "eclipses", "month_starts", "babylonian_year", "day", "solar_terms"]
 
 _EPOCH = _datetime.datetime(1970, 1, 1)
 _EPOCH_UT = _EPOCH.replace(tzinfo=_datetime.timezone.utc)
@@ -60,6 +63,14 @@ def _text_argument(value, name):
     if not isinstance(value, str):
         raise TypeError(f"{name} must be text, not {type(value).__name__}")
     return value
+
+
+def _with_notice(table_and_notice):
+    """The table, after warning with its notice, if it has one."""
+    table, notice = table_and_notice
+    if notice is not None:
+        _warnings.warn(notice, stacklevel=3)
+    return table
 
 
 def phases(start, end, *, phase="both", calendar="auto", zone=None):
@@ -122,12 +133,12 @@ def eclipses(start, end, kinds=None):
 def month_starts(rule, start, end, *, at=None, criterion="yallop"):
     """The months of a calendar's rule whose day 1 lies from start to end.
 
-    rule: "umm-al-qura" (days at Mecca, UT+03:00), "visibility" (the first
-        evening the crescent is predicted seen at the place at=),
-        "babylon" (Babylon, UT+03:00, Julian calendar), "chinese",
-        "korean", "vietnamese" (the lunisolar months, Gregorian days, 1645
-        on) or "hebrew" (the fixed Hebrew calendar, days in the auto
-        calendar).
+    rule: "umm-al-qura" (days at Mecca, UT+03:00, from 1 Muharram 1392 AH),
+        "visibility" (the first evening the crescent is predicted seen at
+        the place at=), "babylon" (the Babylonian calendar at Babylon,
+        UT+03:00, Julian dates, 626/5 BC to AD 75/76), "chinese", "korean",
+        "vietnamese" (the lunisolar months, Gregorian days, 1645 on) or
+        "hebrew" (the fixed Hebrew calendar, days in the auto calendar).
     at: (latitude, longitude[, height in metres]) in degrees, north and east
         positive: for "visibility" only.
     criterion: "yallop" or "odeh", for "visibility".
@@ -135,18 +146,71 @@ def month_starts(rule, start, end, *, at=None, criterion="yallop"):
     Returns a structured array whose fields are named as the columns of
     ``lunation-table --month-start RULE --format csv`` (those of them that
     hold numbers, dates and flags):
-    umm-al-qura, visibility, babylon: goldstine, hijri_year, hijri_month
-        (int), new_moon (float64, Julian Day UT), evening, month_start,
-        other_start (str, dates in the rule's frame), uncertain (bool),
-        calendar and weekday (str);
+    umm-al-qura, visibility: goldstine, hijri_year, hijri_month (int),
+        new_moon (float64, Julian Day UT), evening, month_start, other_start
+        (str, dates in the rule's frame), uncertain (bool), calendar and
+        weekday (str);
+    babylon: the fields of babylonian_year();
     chinese, korean, vietnamese: goldstine, new_moon, year, month, leap,
         month_start, weekday, days, uncertain, other_start;
     hebrew: goldstine, year (AM), month_name, month_start, calendar,
         weekday, days, molad_julian_day, new_moon.
+    A span that reaches beyond the years of the Babylonian calendar, or
+    begins before the Umm al-Qura rule is known, is cut to them with a
+    UserWarning that says so (the table's notice); one wholly outside them
+    raises ValueError.
     """
     place = None if at is None else [float(x) for x in at]
-    return _lunation.month_starts(_text_argument(rule, "rule"), _date_argument(start, "start"),
-                                  _date_argument(end, "end"), place, _text_argument(criterion, "criterion"))
+    return _with_notice(_lunation.month_starts(_text_argument(rule, "rule"), _date_argument(start, "start"),
+                                               _date_argument(end, "end"), place,
+                                               _text_argument(criterion, "criterion")))
+
+
+def babylonian_year(year):
+    """The months of one Babylonian regnal year, "KING N" or "SE N".
+
+    year: a king's name as listed (or a beginning of it that begins no
+        other, in any case: "Nebuchadnezzar II 37", "nebu 37") and his
+        regnal year, N = 0 for the accession year (its months from the
+        accession on), or "SE N", a year of the Seleucid Era.
+
+    Returns a structured array with the fields goldstine (int), new_moon
+    (float64, Julian Day UT), month_start (str, Julian, at Babylon),
+    uncertain (bool), other_start, month_name (str), intercalary (bool),
+    king (str, "SE" for the era), regnal_year (int), accession (str, the
+    successor whose accession year the month is in, or ""), seleucid_year
+    (int, 0 before the era where the CSV leaves it empty), julian_year
+    (int), days (int), intercalation (str: attested, cycle or computed) and
+    intercalation_uncertain (bool): the rows of ``lunation-table
+    --babylonian-year YEAR --format csv``.
+    """
+    return _with_notice(_lunation.babylonian_year(_text_argument(year, "year")))
+
+
+def day(date, *, at=None, criterion="yallop", zone=None, calendar="auto"):
+    """What one civil day is in every calendar, as ``lunation-table --day DATE``.
+
+    date: the day, as a date, a datetime (its day: a naive one's own, an
+        aware one's in the zone), a datetime64 or ISO text YYYY-MM-DD (read
+        in the calendar).
+    at: (latitude, longitude[, height in metres]): adds the row of the
+        visibility rule at that place, its days by the zone's clock, else
+        the place's local mean time; criterion: "yallop" or "odeh", with at.
+    zone: an IANA time zone; calendar: "auto", "julian" or "gregorian", the
+        calendar the date is read in and another possible day 1 named in.
+
+    Returns a structured array, a record a calendar, with the fields
+    system, year (int, the calendar's own), month (int), month_name (str),
+    leap (bool), day (int), uncertain (bool), other_start, cycle, animal,
+    characters and note (str), named as the CSV's columns. A calendar whose
+    rule does not hold on the day has its system and its note (why) only,
+    0, False and "" in the fields the CSV leaves empty.
+    """
+    if isinstance(date, bool) or isinstance(date, (int, _numpy.integer)):
+        raise TypeError(f"date: not a date: {date!r} (a year names no day)")
+    place = None if at is None else [float(x) for x in at]
+    return _lunation.day(_date_argument(date, "date"), place, _text_argument(criterion, "criterion"),
+                         None if zone is None else _text_argument(zone, "zone"), _text_argument(calendar, "calendar"))
 
 
 def solar_terms(start, end, *, zone=None):
