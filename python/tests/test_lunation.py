@@ -317,6 +317,8 @@ DAYS = [
     ("1000-03-10", {}, []),
     # The visibility row, its month's day 1 uncertain with another possible day.
     ("2028-04-27", {"at": (21.4, 39.8)}, ["--at", "21.4,39.8"]),
+    # The evenings by a zone's clock half a day ahead of the place's: day 1 a day later.
+    ("2028-04-27", {"at": (21.4, 39.8), "zone": "Pacific/Kiritimati"}, ["--at", "21.4,39.8", "--zone", "Pacific/Kiritimati"]),
     # A date read in the Julian calendar, evenings by a zone's clock.
     ("2028-04-27", {"at": (21.4, 39.8), "criterion": "odeh", "zone": "Asia/Riyadh", "calendar": "julian"},
      ["--at", "21.4,39.8", "--criterion", "odeh", "--zone", "Asia/Riyadh", "--calendar", "julian"]),
