@@ -5,22 +5,57 @@
 #include "theory_evaluation.hpp"
 
 #include <cmath>
+#include <cstddef>
 
 namespace ephemeris {
 namespace {
 
 constexpr double mean_new_moon_k0 = 2451550.09766;   // Julian Day
 constexpr double synodic_month = 29.530588861;       // days
-constexpr double new_to_full = 0.5;                  // lunations
-constexpr double elongation_per_phase = 180.0;       // degrees
 constexpr double elongation_rate = 12.19075;         // degrees per day
 constexpr double tolerance = 1e-7;                   // days
 
+// By phase_index: the mean fraction of a lunation from the New Moon to the
+// phase, and the phase's elongation, degrees (a quarter of the circle for a
+// quarter of the lunation).
+constexpr double lunation_fraction[] = {0.0, 0.5, 0.25, 0.75};
+constexpr double target_elongation[] = {0.0, 180.0, 90.0, 270.0};
+
+constexpr std::size_t slot(phase_index phase)
+{
+    return static_cast<std::size_t>(phase);
+}
+
+// Given the elongation (degrees, any finite value) and a phase, returns the
+// elongation reduced to the 360 degrees centred on the phase's target, so
+// that the jump of the reduction lies opposite it: [-180, 180) for the New
+// Moon, [0, 360) for the Full Moon, [-90, 270) for the first quarter and
+// [90, 450) for the last.
+inline double elongation_about_target(double e, phase_index phase)
+{
+    switch (phase) {
+    case phase_index::new_moon:
+        return reduce_degrees(e + 180.0) - 180.0;
+    case phase_index::full_moon:
+        return reduce_degrees(e);
+    case phase_index::first_quarter:
+        return reduce_degrees(e + 90.0) - 90.0;
+    case phase_index::last_quarter:
+        return reduce_degrees(e - 90.0) + 90.0;
+    }
+    return e;
+}
+
 } // namespace
+
+double phase_elongation(phase_index phase)
+{
+    return target_elongation[slot(phase)];
+}
 
 double mean_phase(std::int32_t k, phase_index phase)
 {
-    return (static_cast<std::int32_t>(phase) * new_to_full + k) * synodic_month + mean_new_moon_k0;
+    return (lunation_fraction[slot(phase)] + k) * synodic_month + mean_new_moon_k0;
 }
 
 namespace {
@@ -32,7 +67,7 @@ inline phase_instant search_phase(std::int32_t k, phase_index phase, Evaluate&& 
 {
     const theory_constants& constants = fixed_theory_constants();
     const double r = constants.degrees_per_radian;
-    const double target = elongation_per_phase * static_cast<std::int32_t>(phase);
+    const double target = target_elongation[slot(phase)];
 
     phase_instant result{};
     double j = mean_phase(k, phase);
@@ -43,8 +78,7 @@ inline phase_instant search_phase(std::int32_t k, phase_index phase, Evaluate&& 
         ++result.evaluations;
         moon = at.moon;
         const double e = (at.moon - at.sun) * r;
-        // Put the jump of the reduction opposite the target.
-        const double d = phase == phase_index::new_moon ? reduce_degrees(e + 180.0) - 180.0 : reduce_degrees(e);
+        const double d = elongation_about_target(e, phase);
         const double delta = -((d - target) / elongation_rate);
         j = delta + j;
         if (!(std::fabs(delta) > tolerance)) {

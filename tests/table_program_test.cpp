@@ -511,7 +511,7 @@ INSTANTIATE_TEST_SUITE_P(
         refusal_case{"--year 2000 --count 3", "--count goes with --date, a single --lunation or --hijri YEAR-MM"},
         refusal_case{"--year 2000 --lunation 1", "give only one of --date, --year, --from (and --to), --lunation and --hijri"},
         refusal_case{"--year 2000 --date 2000-01-01", "give only one of --date, --year, --from (and --to), --lunation and --hijri"},
-        refusal_case{"--year 2000 --phase quarter", "not a phase: 'quarter' (expected new, full or both)"},
+        refusal_case{"--year 2000 --phase quarter", "not a phase: 'quarter' (expected new, first, full, last, both or all)"},
         refusal_case{"--year 2000 --format xml", "not a format: 'xml' (expected text, csv, json or ics)"},
         refusal_case{"--year 2000 --calendar hebrew", "not a calendar: 'hebrew' (expected auto, julian or gregorian)"},
         refusal_case{"--year 2000 --offset 03:00",
@@ -605,7 +605,7 @@ TEST(Refusals, QuoteAtMostFortyBytesWithControlsEscaped)
         {{"--" + huge}, "unknown option: '--" + huge.substr(0, 38) + "'..."},
         {{huge}, "unexpected argument: " + quoted_part},
         {{"--year", "20\n00"}, "not a year: '20\\n00' (expected a whole number, 0 for 1 BC)"},
-        {{"--year", "1", "--phase", "new\x1b[2J"}, "not a phase: 'new\\x1b[2J' (expected new, full or both)"},
+        {{"--year", "1", "--phase", "new\x1b[2J"}, "not a phase: 'new\\x1b[2J' (expected new, first, full, last, both or all)"},
         {{"--ye\tar", "1"}, "unknown option: '--ye\\tar' (did you mean '--year'?)"},
     };
     for (const auto& c : cases) {
