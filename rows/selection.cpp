@@ -91,8 +91,13 @@ void unsettle_displaced(phase_row& new_moon, phase_row& first_quarter, phase_row
                         const phase_row& next_new_moon)
 {
     unsettle_outside(full_moon, new_moon, next_new_moon);
-    unsettle_outside(first_quarter, new_moon, full_moon.found ? full_moon : next_new_moon);
-    unsettle_outside(last_quarter, full_moon.found ? full_moon : new_moon, next_new_moon);
+    if (full_moon.found) {
+        unsettle_outside(first_quarter, new_moon, full_moon);
+        unsettle_outside(last_quarter, full_moon, next_new_moon);
+    } else {
+        unsettle(first_quarter);
+        unsettle(last_quarter);
+    }
     if (new_moon.found && next_new_moon.found && new_moon.julian_day > next_new_moon.julian_day - same_instant) {
         unsettle(new_moon);
     }

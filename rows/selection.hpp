@@ -143,8 +143,9 @@ void unsettle_displaced(phase_row& new_moon, phase_row& full_moon, const phase_r
 // The same for a lunation with its quarters (a row that was not made is
 // unsettled), and besides makes each quarter unsettled whose instant lies
 // outside its place: the first quarter from the New Moon to before the Full
-// Moon, the last from the Full Moon to before the next New Moon, the Full
-// Moon bounding them if it settled within the lunation.
+// Moon, the last from the Full Moon to before the next New Moon. Without a
+// Full Moon settled within the lunation neither quarter has a place, and
+// both are unsettled.
 void unsettle_displaced(phase_row& new_moon, phase_row& first_quarter, phase_row& full_moon, phase_row& last_quarter,
                         const phase_row& next_new_moon);
 
