@@ -26,25 +26,7 @@ constexpr std::size_t slot(phase_index phase)
     return static_cast<std::size_t>(phase);
 }
 
-// Given the elongation (degrees, any finite value) and a phase, returns the
-// elongation reduced to the 360 degrees centred on the phase's target, so
-// that the jump of the reduction lies opposite it: [-180, 180) for the New
-// Moon, [0, 360) for the Full Moon, [-90, 270) for the first quarter and
-// [90, 450) for the last.
-inline double elongation_about_target(double e, phase_index phase)
-{
-    switch (phase) {
-    case phase_index::new_moon:
-        return reduce_degrees(e + 180.0) - 180.0;
-    case phase_index::full_moon:
-        return reduce_degrees(e);
-    case phase_index::first_quarter:
-        return reduce_degrees(e + 90.0) - 90.0;
-    case phase_index::last_quarter:
-        return reduce_degrees(e - 90.0) + 90.0;
-    }
-    return e;
-}
+constexpr double half_circle = 180.0;  // degrees
 
 } // namespace
 
@@ -68,6 +50,12 @@ inline phase_instant search_phase(std::int32_t k, phase_index phase, Evaluate&& 
     const theory_constants& constants = fixed_theory_constants();
     const double r = constants.degrees_per_radian;
     const double target = target_elongation[slot(phase)];
+    // The elongation is reduced to [target - 180, target + 180), the jump of
+    // the reduction opposite the target, as reduce_degrees(e + turn) - turn:
+    // [-180, 180) for the New Moon, [0, 360) for the Full Moon (where adding
+    // and taking 0 leave the reduction's result as it is), [-90, 270) and
+    // [90, 450) for the first and last quarter.
+    const double turn = half_circle - target;
 
     phase_instant result{};
     double j = mean_phase(k, phase);
@@ -78,7 +66,7 @@ inline phase_instant search_phase(std::int32_t k, phase_index phase, Evaluate&& 
         ++result.evaluations;
         moon = at.moon;
         const double e = (at.moon - at.sun) * r;
-        const double d = elongation_about_target(e, phase);
+        const double d = reduce_degrees(e + turn) - turn;
         const double delta = -((d - target) / elongation_rate);
         j = delta + j;
         if (!(std::fabs(delta) > tolerance)) {
