@@ -295,13 +295,17 @@ TEST(Quarters, NoEclipseAndTheirNamesInACalendarFile)
     EXPECT_EQ(eclipses.size(), 5u);  // 6 February and 2 August solar, 20 February, 18 July and 17 August lunar
     const program_result ics = run_table(split_arguments("--lunation 37440 --phase all --format ics"));
     EXPECT_EQ(ics.status, 0);
-    EXPECT_NE(ics.output.find("UID:goldstine-37440-first@lunation-table\r\nDTSTAMP:"), std::string::npos);
-    EXPECT_NE(ics.output.find("DTSTART:20270214T075916Z\r\nSUMMARY:First Quarter\r\n"), std::string::npos)
-        << ics.output;
-    EXPECT_NE(ics.output.find("UID:goldstine-37440-last@lunation-table\r\nDTSTAMP:"), std::string::npos);
-    EXPECT_NE(ics.output.find("\r\nSUMMARY:Last Quarter\r\n"), std::string::npos);
-    EXPECT_NE(ics.output.find("\r\nSUMMARY:New Moon\\, annular solar eclipse\r\n"), std::string::npos);
-    EXPECT_NE(ics.output.find("\r\nSUMMARY:Full Moon\\, penumbral lunar eclipse\r\n"), std::string::npos);
+    // The start and summary of the event with the UID.
+    const auto event_of = [&](std::string_view uid) {
+        const std::size_t at = ics.output.find("UID:goldstine-37440-" + std::string(uid) + "@lunation-table\r\n");
+        const std::size_t start = ics.output.find("DTSTART:", at);
+        const std::size_t end = ics.output.find("\r\nDESCRIPTION:", start);
+        return at == std::string::npos || end == std::string::npos ? std::string() : ics.output.substr(start, end - start);
+    };
+    EXPECT_EQ(event_of("new"), "DTSTART:20270206T155509Z\r\nSUMMARY:New Moon\\, annular solar eclipse");
+    EXPECT_EQ(event_of("first"), "DTSTART:20270214T075916Z\r\nSUMMARY:First Quarter");
+    EXPECT_EQ(event_of("full"), "DTSTART:20270220T231803Z\r\nSUMMARY:Full Moon\\, penumbral lunar eclipse");
+    EXPECT_EQ(event_of("last"), "DTSTART:20270228T051841Z\r\nSUMMARY:Last Quarter");
 }
 
 // The reproducers' own rows: the New Moon of -328978, dated -27599-12-31,
