@@ -30,11 +30,6 @@ constexpr double half_circle = 180.0;  // degrees
 
 } // namespace
 
-double phase_elongation(phase_index phase)
-{
-    return target_elongation[slot(phase)];
-}
-
 double mean_phase(std::int32_t k, phase_index phase)
 {
     return (lunation_fraction[slot(phase)] + k) * synodic_month + mean_new_moon_k0;

@@ -29,10 +29,6 @@ constexpr bool is_syzygy(phase_index phase)
     return phase == phase_index::new_moon || phase == phase_index::full_moon;
 }
 
-// Given a phase, returns the Moon's elongation from the Sun at it (the Moon's
-// ecliptic longitude less the Sun's), degrees: 0, 90, 180 or 270.
-double phase_elongation(phase_index phase);
-
 // Most evaluations of the theory that one phase instant may take. Every
 // lunation within a million of k = 0 settles in at most a dozen.
 constexpr int max_phase_evaluations = 100;
@@ -53,12 +49,15 @@ struct phase_instant {
 double mean_phase(std::int32_t k, phase_index phase);
 
 // Given the Dynamical Lunation Number k (any 32-bit value; k = 0 has its mean
-// New Moon at Julian Day 2451550.09766) and the phase, starts at the
-// mean phase and moves the instant by the elongation's distance from its
-// target (phase_elongation) over its mean rate, until a move is no more than
-// 1e-7 day. Returns the instant after the last move and the Moon's longitude
-// from the last evaluation. When found is false, julian_day and longitude
-// hold whatever the last step gave and must not be used.
+// New Moon at Julian Day 2451550.09766) and the phase, starts at the mean
+// phase and moves the instant by the elongation's distance from its target
+// (the Moon's longitude less the Sun's: 0, 90, 180 or 270 degrees at the New
+// Moon, first quarter, Full Moon and last quarter) over its mean rate, until
+// a move is no more than 1e-7 day. The method is the same for every phase,
+// and so is its bound of evaluations. Returns the instant after the last
+// move and the Moon's longitude from the last evaluation. When found is
+// false, julian_day and longitude hold whatever the last step gave and must
+// not be used.
 phase_instant find_phase(std::int32_t k, phase_index phase);
 
 // As find_phase, the same instant to the last bit, and writes into last the
