@@ -5,22 +5,34 @@
 #include "theory_evaluation.hpp"
 
 #include <cmath>
+#include <cstddef>
 
 namespace ephemeris {
 namespace {
 
 constexpr double mean_new_moon_k0 = 2451550.09766;   // Julian Day
 constexpr double synodic_month = 29.530588861;       // days
-constexpr double new_to_full = 0.5;                  // lunations
-constexpr double elongation_per_phase = 180.0;       // degrees
 constexpr double elongation_rate = 12.19075;         // degrees per day
 constexpr double tolerance = 1e-7;                   // days
+
+// By phase_index: the mean fraction of a lunation from the New Moon to the
+// phase, and the phase's elongation, degrees (a quarter of the circle for a
+// quarter of the lunation).
+constexpr double lunation_fraction[] = {0.0, 0.5, 0.25, 0.75};
+constexpr double target_elongation[] = {0.0, 180.0, 90.0, 270.0};
+
+constexpr std::size_t slot(phase_index phase)
+{
+    return static_cast<std::size_t>(phase);
+}
+
+constexpr double half_circle = 180.0;  // degrees
 
 } // namespace
 
 double mean_phase(std::int32_t k, phase_index phase)
 {
-    return (static_cast<std::int32_t>(phase) * new_to_full + k) * synodic_month + mean_new_moon_k0;
+    return (lunation_fraction[slot(phase)] + k) * synodic_month + mean_new_moon_k0;
 }
 
 namespace {
@@ -32,7 +44,13 @@ inline phase_instant search_phase(std::int32_t k, phase_index phase, Evaluate&& 
 {
     const theory_constants& constants = fixed_theory_constants();
     const double r = constants.degrees_per_radian;
-    const double target = elongation_per_phase * static_cast<std::int32_t>(phase);
+    const double target = target_elongation[slot(phase)];
+    // The elongation is reduced to [target - 180, target + 180), the jump of
+    // the reduction opposite the target, as reduce_degrees(e + turn) - turn:
+    // [-180, 180) for the New Moon, [0, 360) for the Full Moon (where adding
+    // and taking 0 leave the reduction's result as it is), [-90, 270) and
+    // [90, 450) for the first and last quarter.
+    const double turn = half_circle - target;
 
     phase_instant result{};
     double j = mean_phase(k, phase);
@@ -43,8 +61,7 @@ inline phase_instant search_phase(std::int32_t k, phase_index phase, Evaluate&& 
         ++result.evaluations;
         moon = at.moon;
         const double e = (at.moon - at.sun) * r;
-        // Put the jump of the reduction opposite the target.
-        const double d = phase == phase_index::new_moon ? reduce_degrees(e + 180.0) - 180.0 : reduce_degrees(e);
+        const double d = reduce_degrees(e + turn) - turn;
         const double delta = -((d - target) / elongation_rate);
         j = delta + j;
         if (!(std::fabs(delta) > tolerance)) {

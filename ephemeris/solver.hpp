@@ -1,4 +1,5 @@
-// The instant of the New Moon or the Full Moon of one lunation.
+// The instant of a phase of one lunation: its New Moon, Full Moon or either
+// quarter.
 #pragma once
 
 #include "theory.hpp"
@@ -8,11 +9,25 @@
 
 namespace ephemeris {
 
-// Phase of a lunation; its value counts the half lunations from the New Moon.
-enum class phase_index : std::int32_t { new_moon = 0, full_moon = 1 };
+// Phase of a lunation. The New and Full Moon, the syzygies, count the half
+// lunations from the New Moon (0 and 1), as the eclipse routines take them;
+// the first and last quarter (the Moon 90 and 270 degrees east of the Sun)
+// follow them.
+enum class phase_index : std::int32_t { new_moon = 0, full_moon = 1, first_quarter = 2, last_quarter = 3 };
 
-// Both phases of a lunation, in the order of their instants.
+// The New and Full Moon of a lunation, in the order of their instants: the
+// phases at which eclipses happen.
 constexpr std::array<phase_index, 2> lunation_phases = {phase_index::new_moon, phase_index::full_moon};
+
+// The four phases of a lunation, in the order of their mean instants.
+constexpr std::array<phase_index, 4> all_lunation_phases = {phase_index::new_moon, phase_index::first_quarter,
+                                                            phase_index::full_moon, phase_index::last_quarter};
+
+// Whether the phase is the New or the Full Moon.
+constexpr bool is_syzygy(phase_index phase)
+{
+    return phase == phase_index::new_moon || phase == phase_index::full_moon;
+}
 
 // Most evaluations of the theory that one phase instant may take. Every
 // lunation within a million of k = 0 settles in at most a dozen.
@@ -28,17 +43,21 @@ struct phase_instant {
 
 // Given the Dynamical Lunation Number k (any 32-bit value) and the phase,
 // returns the Julian Day of the mean phase, where the search starts:
-// (phase / 2 + k) * 29.530588861 + 2451550.09766 days. A true phase lies
+// (f + k) * 29.530588861 + 2451550.09766 days, f the phase's mean fraction
+// of a lunation after the New Moon (0, 1/4, 1/2 or 3/4). A true phase lies
 // within about a day of it while the theory holds.
 double mean_phase(std::int32_t k, phase_index phase);
 
 // Given the Dynamical Lunation Number k (any 32-bit value; k = 0 has its mean
-// New Moon at Julian Day 2451550.09766) and the phase, starts at the
-// mean phase and moves the instant by the elongation's distance from its
-// target (0 or 180 degrees) over its mean rate, until a move is no more than
-// 1e-7 day. Returns the instant after the last move and the Moon's longitude
-// from the last evaluation. When found is false, julian_day and longitude
-// hold whatever the last step gave and must not be used.
+// New Moon at Julian Day 2451550.09766) and the phase, starts at the mean
+// phase and moves the instant by the elongation's distance from its target
+// (the Moon's longitude less the Sun's: 0, 90, 180 or 270 degrees at the New
+// Moon, first quarter, Full Moon and last quarter) over its mean rate, until
+// a move is no more than 1e-7 day. The method is the same for every phase,
+// and so is its bound of evaluations. Returns the instant after the last
+// move and the Moon's longitude from the last evaluation. When found is
+// false, julian_day and longitude hold whatever the last step gave and must
+// not be used.
 phase_instant find_phase(std::int32_t k, phase_index phase);
 
 // As find_phase, the same instant to the last bit, and writes into last the

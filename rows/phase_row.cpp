@@ -28,7 +28,8 @@ phase_row make_phase_row(const numbers::lunation_names& names, ephemeris::phase_
     row.julian_day = instant.julian_day;
     row.longitude = instant.longitude;
     row.time = civil_time::local_time_of(instant.julian_day, frame);
-    row.eclipse = ephemeris::classify_syzygy(phase, last);
+    // Eclipses happen only at the New and Full Moon.
+    row.eclipse = ephemeris::is_syzygy(phase) ? ephemeris::classify_syzygy(phase, last) : ephemeris::eclipse_class::none;
     return row;
 }
 

@@ -23,10 +23,10 @@ struct phase_row {
 
 // Given a Goldstine Lunation Number, a phase and a frame, finds the
 // phase's instant and returns the row, with the eclipse classed from the
-// solver's last evaluation of the theory.
+// solver's last evaluation of the theory (none at a quarter).
 phase_row make_phase_row(std::int32_t goldstine, ephemeris::phase_index phase, const civil_time::time_frame& frame);
 
-// The same, given the lunation's numbers (both phases of a lunation share
+// The same, given the lunation's numbers (every phase of a lunation shares
 // them).
 phase_row make_phase_row(const numbers::lunation_names& names, ephemeris::phase_index phase, const civil_time::time_frame& frame);
 

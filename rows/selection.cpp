@@ -27,6 +27,17 @@ void unsettle(phase_row& row)
     row.eclipse = ephemeris::eclipse_class::none;
 }
 
+// Given a row and the rows of the phases that bound it, makes it unsettled
+// if its instant lies before the earlier or at or after the later. A bound
+// that did not settle bounds nothing.
+void unsettle_outside(phase_row& row, const phase_row& earlier, const phase_row& later)
+{
+    if (row.found && ((earlier.found && row.julian_day < earlier.julian_day) ||
+                      (later.found && row.julian_day >= later.julian_day))) {
+        unsettle(row);
+    }
+}
+
 } // namespace
 
 std::int32_t lunation_at(double julian_day)
@@ -71,12 +82,23 @@ bool row_is_chosen_by_filters(const selection& chosen, const phase_row& row)
 
 void unsettle_displaced(phase_row& new_moon, phase_row& full_moon, const phase_row& next_new_moon)
 {
-    const bool next_bounds = next_new_moon.found;
-    if (full_moon.found && ((new_moon.found && full_moon.julian_day < new_moon.julian_day) ||
-                            (next_bounds && full_moon.julian_day >= next_new_moon.julian_day))) {
-        unsettle(full_moon);
+    phase_row first_quarter{};
+    phase_row last_quarter{};
+    unsettle_displaced(new_moon, first_quarter, full_moon, last_quarter, next_new_moon);
+}
+
+void unsettle_displaced(phase_row& new_moon, phase_row& first_quarter, phase_row& full_moon, phase_row& last_quarter,
+                        const phase_row& next_new_moon)
+{
+    unsettle_outside(full_moon, new_moon, next_new_moon);
+    if (full_moon.found) {
+        unsettle_outside(first_quarter, new_moon, full_moon);
+        unsettle_outside(last_quarter, full_moon, next_new_moon);
+    } else {
+        unsettle(first_quarter);
+        unsettle(last_quarter);
     }
-    if (new_moon.found && next_bounds && new_moon.julian_day > next_new_moon.julian_day - same_instant) {
+    if (new_moon.found && next_new_moon.found && new_moon.julian_day > next_new_moon.julian_day - same_instant) {
         unsettle(new_moon);
     }
 }

@@ -8,16 +8,36 @@
 #include "civil_time/civil_date.hpp"
 #include "civil_time/local_time.hpp"
 
+#include "ephemeris/solver.hpp"
+
 #include "numbers/lunation_numbers.hpp"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace rows {
 
-enum class phase_choice { new_moon, full_moon, both };
+// The phases a table lists: one of the four, the New and Full Moon (both),
+// or all four.
+enum class phase_choice { new_moon, full_moon, both, first_quarter, last_quarter, all };
+
+// Given a choice and a phase, tells whether the choice takes the phase.
+constexpr bool takes(phase_choice choice, ephemeris::phase_index phase)
+{
+    using ephemeris::phase_index;
+    switch (choice) {
+    case phase_choice::new_moon: return phase == phase_index::new_moon;
+    case phase_choice::full_moon: return phase == phase_index::full_moon;
+    case phase_choice::both: return ephemeris::is_syzygy(phase);
+    case phase_choice::first_quarter: return phase == phase_index::first_quarter;
+    case phase_choice::last_quarter: return phase == phase_index::last_quarter;
+    case phase_choice::all: return true;
+    }
+    return false;
+}
 
 // The years a table accepts (astronomical years, in the frame's calendar):
 // typed dates and years, and the New Moons of a table of months.
@@ -120,35 +140,54 @@ inline bool row_is_chosen(const selection& chosen, const phase_row& row)
 // nothing.
 void unsettle_displaced(phase_row& new_moon, phase_row& full_moon, const phase_row& next_new_moon);
 
+// The same for a lunation with its quarters (a row that was not made is
+// unsettled), and besides makes each quarter unsettled whose instant lies
+// outside its place: the first quarter from the New Moon to before the Full
+// Moon, the last from the Full Moon to before the next New Moon. Without a
+// Full Moon settled within the lunation neither quarter has a place, and
+// both are unsettled.
+void unsettle_displaced(phase_row& new_moon, phase_row& first_quarter, phase_row& full_moon, phase_row& last_quarter,
+                        const phase_row& next_new_moon);
+
 // Calls emit(row) for every phase of the selection, in lunation order (a
-// lunation's New Moon, its Full Moon, then the next lunation), each row made
-// in the frame, a phase outside its own lunation made unsettled. The rows
-// shown are then in the order of their instants. emit returns false to stop
-// the walk (when the table can no longer be written).
+// lunation's New Moon, first quarter, Full Moon and last quarter, then the
+// next lunation), each row made in the frame, a phase outside its own
+// lunation (a quarter outside its place) made unsettled. The rows shown are
+// then in the order of their instants. A quarter is bounded by its Full
+// Moon, found whether chosen or not. emit returns false to stop the walk
+// (when the table can no longer be written).
 template <typename Emit>
 void for_each_row(const selection& chosen, const civil_time::time_frame& frame, Emit&& emit)
 {
-    const bool new_moons = chosen.phases != phase_choice::full_moon;
-    const bool full_moons = chosen.phases != phase_choice::new_moon;
+    using ephemeris::phase_index;
+    const bool new_moons = takes(chosen.phases, phase_index::new_moon);
+    const bool first_quarters = takes(chosen.phases, phase_index::first_quarter);
+    const bool full_moons = takes(chosen.phases, phase_index::full_moon);
+    const bool last_quarters = takes(chosen.phases, phase_index::last_quarter);
     std::int32_t goldstine = chosen.lunations.first;
     // The next lunation's New Moon bounds this one and begins the next: the
     // two New Moons take turns in two slots rather than being copied.
     std::array<phase_row, 2> new_moons_at{};
     std::size_t this_slot = 0;
-    new_moons_at[this_slot] = make_phase_row(goldstine, ephemeris::phase_index::new_moon, frame);
+    new_moons_at[this_slot] = make_phase_row(goldstine, phase_index::new_moon, frame);
     for (std::uint64_t n = 0; n < chosen.lunations.count; ++n, this_slot ^= 1U) {
         phase_row& new_moon = new_moons_at[this_slot];
         phase_row& next_new_moon = new_moons_at[this_slot ^ 1U];
-        phase_row full_moon =
-            full_moons ? make_phase_row(new_moon.names, ephemeris::phase_index::full_moon, frame) : phase_row{};
+        const auto made_if = [&](bool wanted, phase_index phase) {
+            return wanted ? make_phase_row(new_moon.names, phase, frame) : phase_row{};
+        };
+        phase_row first_quarter = made_if(first_quarters, phase_index::first_quarter);
+        phase_row full_moon = made_if(full_moons || first_quarters || last_quarters, phase_index::full_moon);
+        phase_row last_quarter = made_if(last_quarters, phase_index::last_quarter);
         goldstine = numbers::step_lunation(goldstine, 1);
-        next_new_moon = make_phase_row(goldstine, ephemeris::phase_index::new_moon, frame);
-        unsettle_displaced(new_moon, full_moon, next_new_moon);
-        if (new_moons && row_is_chosen(chosen, new_moon) && !emit(new_moon)) {
-            return;
-        }
-        if (full_moons && row_is_chosen(chosen, full_moon) && !emit(full_moon)) {
-            return;
+        next_new_moon = make_phase_row(goldstine, phase_index::new_moon, frame);
+        unsettle_displaced(new_moon, first_quarter, full_moon, last_quarter, next_new_moon);
+        const std::pair<bool, const phase_row*> in_order[] = {
+            {new_moons, &new_moon}, {first_quarters, &first_quarter}, {full_moons, &full_moon}, {last_quarters, &last_quarter}};
+        for (const auto& [wanted, row] : in_order) {
+            if (wanted && row_is_chosen(chosen, *row) && !emit(*row)) {
+                return;
+            }
         }
     }
 }

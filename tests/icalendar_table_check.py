@@ -104,7 +104,7 @@ def check_calendar_months(program):
             fail("UID %s for the month of lunation %s" % (event.get("UID"), row["goldstine"]))
         summary = str(event.get("SUMMARY"))
         leap = "leap month" if row["leap"] == "true" else "month"
-        if not summary.startswith("Chinese %s %s (" % (leap, row["month"])) or row["characters"] + "年" not in summary:
+        if not summary.startswith("Chinese %s %s (" % (leap, row["month"])) or not summary.endswith(") " + row["characters"]):
             fail("SUMMARY %s for the row %s" % (summary, row))
     if "Chinese leap month 11 (Dongyue) 癸丑年闰冬月" not in [str(e.get("SUMMARY")) for e in events]:
         fail("no event of 2033's leap month 11")

@@ -30,40 +30,41 @@ TEST_P(LunisolarRows, AreTheMonthsWhoseDayOneFallsInTheSpan)
 // uncertain with 7 February beside it; Korea's on 7 February (00:56 UTC+9);
 // China's 2033 with a leap month 11 from 22 December; Vietnam's New Year
 // 1985 on 21 January at UTC+7, a month before China's of 20 February, whose
-// 21 January is the last month 12 of Jiazi. The other bytes are the
-// program's.
+// 21 January is the last month 12 of Jiazi. The characters name the year
+// and the month (癸丑年闰冬月: Guichou's leap month 11). The other bytes
+// are the program's.
 INSTANTIATE_TEST_SUITE_P(
     Calendars, LunisolarRows,
     testing::Values(
         output_case{"--month-start chinese --from 2027-01-01 --to 2027-03-31",
         "Goldstine   New Moon (JD)   Year  Cycle     Animal  Month  Leap  Day 1        Weekday  Days  Uncertain    Chinese\n"
-        "    37439  2461413.349164   2026  Bingwu    Horse      12        2027-01-08   Fri        29               丙午\n"
-        "    37440  2461443.163303   2027  Dingwei   Goat        1        2027-02-06   Sat        30  2027-02-07   丁未\n"
-        "    37441  2461472.894137   2027  Dingwei   Goat        2        2027-03-08   Mon        30               丁未\n"},
+        "    37439  2461413.349164   2026  Bingwu    Horse      12        2027-01-08   Fri        29               丙午年腊月\n"
+        "    37440  2461443.163303   2027  Dingwei   Goat        1        2027-02-06   Sat        30  2027-02-07   丁未年正月\n"
+        "    37441  2461472.894137   2027  Dingwei   Goat        2        2027-03-08   Mon        30               丁未年二月\n"},
         output_case{"--month-start korean --year 2027 --limit 2 --format csv",
         "goldstine,new_moon,system,calendar,year,cycle,animal,month,leap,month_start,weekday,days,uncertain,"
         "other_start,characters\n"
-        "37439,2461413.349164,korean,gregorian,2026,Bingwu,Horse,12,false,2027-01-08,Fri,30,false,,丙午\n"
-        "37440,2461443.163303,korean,gregorian,2027,Dingwei,Goat,1,false,2027-02-07,Sun,29,false,,丁未\n"},
+        "37439,2461413.349164,korean,gregorian,2026,Bingwu,Horse,12,false,2027-01-08,Fri,30,false,,丙午年腊月\n"
+        "37440,2461443.163303,korean,gregorian,2027,Dingwei,Goat,1,false,2027-02-07,Sun,29,false,,丁未年正月\n"},
         output_case{"--month-start chinese --from 2033-11-01 --to 2034-01-31 --format json",
         R"({"goldstine":37524,"new_moon":2463923.565278,"system":"chinese","calendar":"gregorian","year":2033,)"
         R"("cycle":"Guichou","animal":"Ox","month":11,"leap":false,"month_start":"2033-11-22","weekday":"Tue",)"
-        R"("days":30,"uncertain":false,"other_start":null,"characters":"癸丑"})" "\n"
+        R"("days":30,"uncertain":false,"other_start":null,"characters":"癸丑年冬月"})" "\n"
         R"({"goldstine":37525,"new_moon":2463953.280705,"system":"chinese","calendar":"gregorian","year":2033,)"
         R"("cycle":"Guichou","animal":"Ox","month":11,"leap":true,"month_start":"2033-12-22","weekday":"Thu",)"
-        R"("days":29,"uncertain":false,"other_start":null,"characters":"癸丑"})" "\n"
+        R"("days":29,"uncertain":false,"other_start":null,"characters":"癸丑年闰冬月"})" "\n"
         R"({"goldstine":37526,"new_moon":2463982.916721,"system":"chinese","calendar":"gregorian","year":2033,)"
         R"("cycle":"Guichou","animal":"Ox","month":12,"leap":false,"month_start":"2034-01-20","weekday":"Fri",)"
-        R"("days":30,"uncertain":false,"other_start":null,"characters":"癸丑"})" "\n"},
+        R"("days":30,"uncertain":false,"other_start":null,"characters":"癸丑年腊月"})" "\n"},
         output_case{"--month-start vietnamese --year 1985 --limit 1 --format csv",
         "goldstine,new_moon,system,calendar,year,cycle,animal,month,leap,month_start,weekday,days,uncertain,"
         "other_start,characters\n"
-        "36920,2446086.604320,vietnamese,gregorian,1985,Yichou,Buffalo,1,false,1985-01-21,Mon,30,false,,乙丑\n"},
+        "36920,2446086.604320,vietnamese,gregorian,1985,Yichou,Buffalo,1,false,1985-01-21,Mon,30,false,,乙丑年正月\n"},
         output_case{"--month-start chinese --year 1985 --limit 2 --format csv",
         "goldstine,new_moon,system,calendar,year,cycle,animal,month,leap,month_start,weekday,days,uncertain,"
         "other_start,characters\n"
-        "36920,2446086.604320,chinese,gregorian,1984,Jiazi,Rat,12,false,1985-01-21,Mon,30,false,,甲子\n"
-        "36921,2446116.282356,chinese,gregorian,1985,Yichou,Ox,1,false,1985-02-20,Wed,29,false,,乙丑\n"}));
+        "36920,2446086.604320,chinese,gregorian,1984,Jiazi,Rat,12,false,1985-01-21,Mon,30,false,,甲子年腊月\n"
+        "36921,2446116.282356,chinese,gregorian,1985,Yichou,Ox,1,false,1985-02-20,Wed,29,false,,乙丑年正月\n"}));
 
 // Vietnam's Cat (Mao) for China's Rabbit: 2023 is Quy Mao, the year of the Cat.
 TEST(LunisolarAnimals, AreVietnamsOwn)

@@ -41,7 +41,13 @@ INSTANTIATE_TEST_SUITE_P(WorkedValues, FindPhase,
                                          phase_case{1, 0, 2451580.04274, 316.041, 7},
                                          phase_case{-997, 0, 2422108.04818, 67.109, 9},
                                          phase_case{-37104, 0, 1355847.55656, 311.808, 4},
-                                         phase_case{-37104, 1, 1355861.51183, 145.596, 5}));
+                                         phase_case{-37104, 1, 1355861.51183, 145.596, 5},
+                                         // The quarters, phase 2 first and 3 last: 2000 January 14
+                                         // and 28, and -1000 February 17 and March 2 (Julian).
+                                         phase_case{0, 2, 2451558.06805, 23.700, 6},
+                                         phase_case{0, 3, 2451571.83290, 217.708, 7},
+                                         phase_case{-37104, 2, 1355854.57794, 48.760, 7},
+                                         phase_case{-37104, 3, 1355869.43769, 243.374, 8}));
 
 // The phases of January 2000 to the last bit: the day of the month (from the
 // calendar) and the longitude that the report is built from.
@@ -61,7 +67,7 @@ TEST(FindPhase, LunationZeroToTheLastBit)
 TEST(FindPhase, KeepingTheLastEvaluationChangesNothing)
 {
     for (std::int32_t k : {-1000000, -37104, -1, 0, 1, 12345, 1000000, INT32_MAX}) {
-        for (const ephemeris::phase_index phase : ephemeris::lunation_phases) {
+        for (const ephemeris::phase_index phase : ephemeris::all_lunation_phases) {
             ephemeris::theory_values last{};
             const auto plain = find_phase(k, phase);
             const auto kept = find_phase(k, phase, last);
@@ -79,16 +85,19 @@ TEST(FindPhase, KeepingTheLastEvaluationChangesNothing)
 }
 
 // At a New Moon the Moon stands at the Sun's longitude, at a Full Moon
-// opposite it, to the 1.2e-6 degree that the last move allows.
-TEST(FindPhase, MoonMeetsOrOpposesTheSun)
+// opposite it, at the first and last quarter 90 and 270 degrees east of it,
+// to the 1.2e-6 degree that the last move allows.
+TEST(FindPhase, MoonStandsAtItsElongationFromTheSun)
 {
     const auto& constants = ephemeris::fixed_theory_constants();
+    constexpr double elongations[] = {0.0, 180.0, 90.0, 270.0};  // by phase_index
     for (std::int32_t k : {-37104, -5000, 0, 1, 777, 12000}) {
-        for (const ephemeris::phase_index phase : ephemeris::lunation_phases) {
+        for (const ephemeris::phase_index phase : ephemeris::all_lunation_phases) {
             const auto p = find_phase(k, phase);
             ASSERT_TRUE(p.found);
             const auto l = ephemeris::sun_moon_longitudes(p.julian_day, constants);
-            double sun = std::fmod(l.sun * constants.degrees_per_radian + 180.0 * static_cast<int>(phase), 360.0);
+            const double elongation = elongations[static_cast<int>(phase)];
+            double sun = std::fmod(l.sun * constants.degrees_per_radian + elongation, 360.0);
             double gap = std::fabs(p.longitude - (sun < 0 ? sun + 360.0 : sun));
             gap = std::fmin(gap, 360.0 - gap);
             EXPECT_LT(gap, 2e-5) << k << " " << static_cast<int>(phase);
@@ -96,13 +105,13 @@ TEST(FindPhase, MoonMeetsOrOpposesTheSun)
     }
 }
 
-// Every lunation within a million of k = 0 settles in 2 to 12 evaluations:
-// every k near 0 and a stride through the whole range (the full sweep is
-// bench/phase_sweep).
+// Every phase of every lunation within a million of k = 0 settles in 2 to
+// 12 evaluations: every k near 0 and a stride through the whole range (the
+// full sweep is bench/phase_sweep).
 TEST(FindPhase, SettlesWithinTwelveEvaluationsNearTheEpoch)
 {
     auto check = [](std::int32_t k) {
-        for (const ephemeris::phase_index phase : ephemeris::lunation_phases) {
+        for (const ephemeris::phase_index phase : ephemeris::all_lunation_phases) {
             const auto p = find_phase(k, phase);
             ASSERT_TRUE(p.found) << k;
             ASSERT_GE(p.evaluations, 2) << k;
@@ -126,7 +135,7 @@ TEST(FindPhase, SettlesWithinTwelveEvaluationsNearTheEpoch)
 TEST(FindPhase, StopsAtTheBoundFarOut)
 {
     for (std::int32_t k : {INT32_MAX, INT32_MIN, INT32_MIN + 1, 3000000, -5000000, 10000000, 100000000}) {
-        for (const ephemeris::phase_index phase : ephemeris::lunation_phases) {
+        for (const ephemeris::phase_index phase : ephemeris::all_lunation_phases) {
             const auto p = find_phase(k, phase);
             EXPECT_LE(p.evaluations, ephemeris::max_phase_evaluations) << k;
             if (p.found) {
@@ -143,8 +152,9 @@ TEST(FindPhase, StopsAtTheBoundFarOut)
 // Going out from k = 0, the first phases that do not settle within the
 // bound are the Full Moon of Goldstine 3111755 and the New Moon of Goldstine
 // -3422458, and before each the phase that takes the most evaluations
-// (found by a scan of every lunation between) takes 99 and 98 of them.
-// Goldstine numbers are k + 37105.
+// (found by a scan of every lunation between) takes 99 and 98 of them; of
+// the quarters, the first quarter of 3111012 and the last of -3365852, the
+// slowest before them taking 97 and 69. Goldstine numbers are k + 37105.
 struct far_phase_case {
     std::int32_t goldstine;
     ephemeris::phase_index phase;
@@ -163,6 +173,12 @@ constexpr far_phase_case far_phases[] = {
     {-3422457, ephemeris::phase_index::full_moon, true, 29},
     {-3422458, ephemeris::phase_index::new_moon, false, ephemeris::max_phase_evaluations},
     {-3422458, ephemeris::phase_index::full_moon, true, 7},
+    {3108918, ephemeris::phase_index::last_quarter, true, 97},
+    {3111011, ephemeris::phase_index::first_quarter, true, 19},
+    {3111012, ephemeris::phase_index::first_quarter, false, ephemeris::max_phase_evaluations},
+    {-3364850, ephemeris::phase_index::first_quarter, true, 69},
+    {-3365851, ephemeris::phase_index::last_quarter, true, 15},
+    {-3365852, ephemeris::phase_index::last_quarter, false, ephemeris::max_phase_evaluations},
 };
 
 TEST(FindPhase, FirstUnsettledPhasesAndTheSlowestBeforeThem)

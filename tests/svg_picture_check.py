@@ -21,11 +21,16 @@ SVG = "{http://www.w3.org/2000/svg}"
 # Overlaps of less than this (millimetres) are rounding, not a fault.
 TOLERANCE = 0.02
 SMALLEST_TEXT = 2.5  # millimetres
+# The legend's words for each phase of the table's phase column.
+PHASE_WORDS = {"new": "New Moon", "first": "First Quarter", "full": "Full Moon", "last": "Last Quarter"}
+LEGEND_PHASES = set(PHASE_WORDS.values())
 GENERIC_FAMILIES = {"serif", "sans-serif", "monospace", "cursive", "fantasy", "system-ui"}
 
 # The pictures, each with the arguments of the table whose rows it draws.
 CASES = [
     (["--year", "2027"], ["--year", "2027"]),
+    # The four phases: a quarter's glyph and label between the New and Full Moon's.
+    (["--year", "2027", "--phase", "all"], ["--year", "2027", "--phase", "all"]),
     (["--from", "2027-01-01", "--to", "2028-12-31", "--zone", "Europe/Paris"],
      ["--from", "2027-01-01", "--to", "2028-12-31", "--zone", "Europe/Paris"]),
     (["--month-start", "umm-al-qura", "--year", "2027"], None),
@@ -134,7 +139,7 @@ def check_placed(name, label, glyphs, days):
         fail("%s: the glyph of %r stands at %.2f mm, not in its day's cell" % (name, label["text"], centre))
 
 
-def check_seen(name, boxes, width, height, rows):
+def check_seen(name, boxes, width, height, rows, phases):
     glyphs = [b for b in boxes if b["kind"] == "glyph"]
     texts = [b for b in boxes if b["kind"] != "glyph"]
     labels = [b for b in texts if b["kind"] == "label"]
@@ -152,9 +157,13 @@ def check_seen(name, boxes, width, height, rows):
                     fail("%s: %s %r overlaps %s %r" % (name, a["kind"], a["text"], b["kind"], b["text"]))
     for label in labels:
         check_placed(name, label, glyphs, days)
-    # The legend shows two glyphs and a ring for each class of eclipse drawn.
+    # The legend shows a glyph for each phase drawn and a ring for each class
+    # of eclipse drawn.
+    samples = {b["text"] for b in labels if b["text"] in LEGEND_PHASES}
     eclipses = {b["text"] for b in labels if b["text"].endswith(" eclipse")}
-    drawn = len(glyphs) - 2 - len(eclipses)
+    drawn = len(glyphs) - len(samples) - len(eclipses)
+    if phases is not None and samples != phases:
+        fail("%s: the legend shows %s for the phases %s" % (name, sorted(samples), sorted(phases)))
     if rows is not None and drawn != rows:
         fail("%s: %d glyphs for %d phases" % (name, drawn, rows))
     if drawn < 24:
@@ -171,9 +180,12 @@ def main():
             if sheet is None:
                 continue
             rows = None
+            phases = None
             if table is not None:
-                rows = len(list(csv.DictReader(io.StringIO(run(program, table + ["--format", "csv"])))))
-            check_seen(name, boxes_in_browser(chromium, svg, scratch), *sheet, rows)
+                listed = list(csv.DictReader(io.StringIO(run(program, table + ["--format", "csv"]))))
+                rows = len(listed)
+                phases = {PHASE_WORDS[r["phase"]] for r in listed}
+            check_seen(name, boxes_in_browser(chromium, svg, scratch), *sheet, rows, phases)
     if failures:
         sys.exit(1)
     print("pictures seen whole")

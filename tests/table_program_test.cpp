@@ -11,6 +11,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <sstream>
 #include <string>
@@ -62,6 +63,10 @@ class Tables : public testing::TestWithParam<table_case> {};
 // own lunation, and both show as unsettled. Two text tables whose columns
 // are as wide as their widest value: the year 10000, which only the last
 // row reaches, and the last two 32-bit lunations, whose numbers do not wrap.
+// The four phases of 2027, 49 rows: New, First, Full and Last in turn from
+// the New Moon of 7 January to that of 28 December, its annular and total
+// solar eclipses at New Moons and its three penumbral lunar ones at Full
+// Moons, none at a quarter.
 TEST_P(Tables, MatchTheirGoldenFiles)
 {
     const auto& c = GetParam();
@@ -86,7 +91,8 @@ INSTANTIATE_TEST_SUITE_P(
                     table_case{"--lunation 37105..37106 --format text", "lunation-37105.txt"},
                     table_case{"--year -567 --babylon", "babylon-568-bc.txt"},
                     table_case{"--lunation 37100..37101 --format json", "lunations-37100-37101.jsonl"},
-                    table_case{"--from 1999-01-01 --to 2002-12-31 --eclipses --format csv", "eclipses-1999-2002.csv"}));
+                    table_case{"--from 1999-01-01 --to 2002-12-31 --eclipses --format csv", "eclipses-1999-2002.csv"},
+                    table_case{"--phase all --year 2027", "phases-2027.txt"}));
 
 // A run whose Hijri year gains a digit at its last lunation: the column is
 // as wide as that year from the first row on.
@@ -242,7 +248,65 @@ INSTANTIATE_TEST_SUITE_P(
                               "-26881-10-29", "-26881-11-12"},
                     span_case{"--from 41785-11-01 --to 41786-01-31 --format csv", "529180..529195", "41785-11-01",
                               "41786-01-31"},
-                    span_case{"--year 2000 --format csv", "37090..37125", "2000-01-01", "2000-12-31"}));
+                    span_case{"--year 2000 --format csv", "37090..37125", "2000-01-01", "2000-12-31"},
+                    // With the quarters: in -28049 the solver settles the last
+                    // quarter of -334555 before its Full Moon.
+                    span_case{"--year -28049 --phase all --format csv", "-334570..-334530 --phase all",
+                              "-28049-01-01", "-28049-12-31"},
+                    span_case{"--year 2000 --phase all --format csv", "37090..37125 --phase all", "2000-01-01",
+                              "2000-12-31"}));
+
+// Each choice of --phase lists the rows of --phase all of its phases, byte
+// for byte: in a year of the present and in far lunations, where a quarter
+// outside its place shows unsettled in every choice that lists it.
+TEST(Quarters, EachChoiceListsItsRowsOfAll)
+{
+    struct choice {
+        std::string_view word;
+        std::set<std::string> phases;  // the CSV's phase fields
+    };
+    const choice choices[] = {{"new", {"new"}},     {"first", {"first"}},         {"full", {"full"}},
+                              {"last", {"last"}},   {"both", {"new", "full"}}};
+    constexpr std::size_t phase_field = 6;
+    for (const std::string_view range : {"--year 2027", "--lunation -334556..-334554", "--lunation 3111010..3111013"}) {
+        const std::string arguments = std::string(range) + " --format csv --phase ";
+        const std::vector<std::string> all = csv_rows(run_table(split_arguments(arguments + "all")).output);
+        for (const choice& c : choices) {
+            std::vector<std::string> expected;
+            std::copy_if(all.begin(), all.end(), std::back_inserter(expected),
+                         [&](const std::string& row) { return c.phases.contains(csv_field(row, phase_field)); });
+            const program_result chosen = run_table(split_arguments(arguments + std::string(c.word)));
+            EXPECT_EQ(chosen.status, 0) << range << " " << c.word;
+            EXPECT_EQ(csv_rows(chosen.output), expected) << range << " " << c.word;
+        }
+    }
+    EXPECT_EQ(run_table(split_arguments("--lunation -334555 --phase last --format csv")).output,
+              "goldstine,islamic,hijri_year,hijri_month,brown,dynamical,phase,julian_day,calendar,date,weekday,time,"
+              "utc_offset,longitude,eclipse\n-334555,-354622,-29551,2,-370707,-371660,last,,,,,,,,\n");
+}
+
+// A quarter shows no eclipse, and so --eclipses never lists one; a calendar
+// file names the quarters as the almanacs do.
+TEST(Quarters, NoEclipseAndTheirNamesInACalendarFile)
+{
+    const std::vector<std::string> eclipses =
+        csv_rows(run_table(split_arguments("--year 2027 --phase all --eclipses --format csv")).output);
+    EXPECT_EQ(eclipses, csv_rows(run_table(split_arguments("--year 2027 --eclipses --format csv")).output));
+    EXPECT_EQ(eclipses.size(), 5u);  // 6 February and 2 August solar, 20 February, 18 July and 17 August lunar
+    const program_result ics = run_table(split_arguments("--lunation 37440 --phase all --format ics"));
+    EXPECT_EQ(ics.status, 0);
+    // The start and summary of the event with the UID.
+    const auto event_of = [&](std::string_view uid) {
+        const std::size_t at = ics.output.find("UID:goldstine-37440-" + std::string(uid) + "@lunation-table\r\n");
+        const std::size_t start = ics.output.find("DTSTART:", at);
+        const std::size_t end = ics.output.find("\r\nDESCRIPTION:", start);
+        return at == std::string::npos || end == std::string::npos ? std::string() : ics.output.substr(start, end - start);
+    };
+    EXPECT_EQ(event_of("new"), "DTSTART:20270206T155509Z\r\nSUMMARY:New Moon\\, annular solar eclipse");
+    EXPECT_EQ(event_of("first"), "DTSTART:20270214T075916Z\r\nSUMMARY:First Quarter");
+    EXPECT_EQ(event_of("full"), "DTSTART:20270220T231803Z\r\nSUMMARY:Full Moon\\, penumbral lunar eclipse");
+    EXPECT_EQ(event_of("last"), "DTSTART:20270228T051841Z\r\nSUMMARY:Last Quarter");
+}
 
 // The reproducers' own rows: the New Moon of -328978, dated -27599-12-31,
 // ends its year; the Full Moon dated -26881-10-31 by lunation -320100 lies
@@ -511,7 +575,7 @@ INSTANTIATE_TEST_SUITE_P(
         refusal_case{"--year 2000 --count 3", "--count goes with --date, a single --lunation or --hijri YEAR-MM"},
         refusal_case{"--year 2000 --lunation 1", "give only one of --date, --year, --from (and --to), --lunation and --hijri"},
         refusal_case{"--year 2000 --date 2000-01-01", "give only one of --date, --year, --from (and --to), --lunation and --hijri"},
-        refusal_case{"--year 2000 --phase quarter", "not a phase: 'quarter' (expected new, full or both)"},
+        refusal_case{"--year 2000 --phase quarter", "not a phase: 'quarter' (expected new, first, full, last, both or all)"},
         refusal_case{"--year 2000 --format xml", "not a format: 'xml' (expected text, csv, json, ics or svg)"},
         refusal_case{"--year 2000 --calendar hebrew", "not a calendar: 'hebrew' (expected auto, julian or gregorian)"},
         refusal_case{"--year 2000 --offset 03:00",
@@ -605,7 +669,7 @@ TEST(Refusals, QuoteAtMostFortyBytesWithControlsEscaped)
         {{"--" + huge}, "unknown option: '--" + huge.substr(0, 38) + "'..."},
         {{huge}, "unexpected argument: " + quoted_part},
         {{"--year", "20\n00"}, "not a year: '20\\n00' (expected a whole number, 0 for 1 BC)"},
-        {{"--year", "1", "--phase", "new\x1b[2J"}, "not a phase: 'new\\x1b[2J' (expected new, full or both)"},
+        {{"--year", "1", "--phase", "new\x1b[2J"}, "not a phase: 'new\\x1b[2J' (expected new, first, full, last, both or all)"},
         {{"--ye\tar", "1"}, "unknown option: '--ye\\tar' (did you mean '--year'?)"},
     };
     for (const auto& c : cases) {

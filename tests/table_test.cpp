@@ -223,6 +223,56 @@ TEST(LunationAt, EdgesOfANewMoon)
     }
 }
 
+// A lunation's rows, settled at the Julian Days given (no_instant:
+// unsettled), as unsettle_displaced leaves them: a quarter stays settled
+// only in its place,
+// the first from the New Moon to before the Full Moon, the last from the
+// Full Moon to before the next New Moon, and none without a Full Moon
+// within the lunation.
+struct displacement_case {
+    const char* what;
+    double new_moon, first_quarter, full_moon, last_quarter, next_new_moon;  // days; no_instant: unsettled
+    bool first_kept, full_kept, last_kept;
+};
+
+constexpr double no_instant = std::numeric_limits<double>::quiet_NaN();
+
+constexpr displacement_case displacement_cases[] = {
+    {"in order", 0.0, 7.0, 15.0, 22.0, 29.5, true, true, true},
+    {"first quarter before the New Moon", 0.0, -0.1, 15.0, 22.0, 29.5, false, true, true},
+    {"first quarter at the Full Moon", 0.0, 15.0, 15.0, 22.0, 29.5, false, true, true},
+    {"last quarter before the Full Moon", 0.0, 7.0, 15.0, 14.9, 29.5, true, true, false},
+    {"last quarter at the next New Moon", 0.0, 7.0, 15.0, 29.5, 29.5, true, true, false},
+    {"Full Moon unsettled: no place for the quarters", 0.0, 7.0, no_instant, 22.0, 29.5, false, false, false},
+    {"Full Moon after the next New Moon: no place for the quarters", 0.0, 7.0, 30.0, 22.0, 29.5, false, false,
+     false},
+    {"New Moon unsettled bounds nothing", no_instant, -5.0, 15.0, 22.0, 29.5, true, true, true},
+    {"next New Moon unsettled bounds nothing", 0.0, 7.0, 15.0, 40.0, no_instant, true, true, true},
+};
+
+TEST(UnsettleDisplaced, KeepsEachQuarterInItsPlace)
+{
+    const auto row = [](ephemeris::phase_index phase, double julian_day) {
+        rows::phase_row r{};
+        r.phase = phase;
+        r.found = !std::isnan(julian_day);
+        r.julian_day = julian_day;
+        return r;
+    };
+    using ephemeris::phase_index;
+    for (const displacement_case& c : displacement_cases) {
+        rows::phase_row new_moon = row(phase_index::new_moon, c.new_moon);
+        rows::phase_row first = row(phase_index::first_quarter, c.first_quarter);
+        rows::phase_row full = row(phase_index::full_moon, c.full_moon);
+        rows::phase_row last = row(phase_index::last_quarter, c.last_quarter);
+        rows::unsettle_displaced(new_moon, first, full, last, row(phase_index::new_moon, c.next_new_moon));
+        EXPECT_EQ(first.found, c.first_kept) << c.what;
+        EXPECT_EQ(full.found, c.full_kept) << c.what;
+        EXPECT_EQ(last.found, c.last_kept) << c.what;
+        EXPECT_EQ(new_moon.found, !std::isnan(c.new_moon)) << c.what;
+    }
+}
+
 // Under the auto calendar the reform's civil day has two names, 5 and 15
 // October 1582, two civil dates that are not equal. No row is dated by it:
 // no phase falls within a day (the widest offset) of its UT instants, from

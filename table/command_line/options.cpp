@@ -62,7 +62,10 @@ const char* const usage_text =
     "Options:\n"
     "  --count N             N lunations from the one of --date or --lunation G\n"
     "  --limit N             stop after N rows (counted after --phase, --eclipses)\n"
-    "  --phase new|full|both which phases to list (default both)\n"
+    "  --phase new|first|full|last|both|all\n"
+    "                        which phases to list: one, both (New and Full Moon,\n"
+    "                        the default) or all four, the first and last\n"
+    "                        quarter included (a quarter shows no eclipse)\n"
     "  --eclipses[=KIND[,KIND]...]\n"
     "                        only the phases that show an eclipse of those kinds:\n"
     "                        total, annular, partial, penumbral, possible (an\n"
@@ -193,6 +196,7 @@ const char* const usage_text =
     "Examples:\n"
     "  lunation-table --date 2000-01-06\n"
     "  lunation-table --year 1000 --phase full\n"
+    "  lunation-table --year 2027 --phase all\n"
     "  lunation-table --lunation 37105 --count 12 --format csv\n"
     "  lunation-table --year -567 --eclipses\n"
     "  lunation-table --month-start umm-al-qura --hijri 1446-09\n"
@@ -354,10 +358,13 @@ bool choose_format_and_phases(const typed_options& typed, table_format& format, 
     }
     phases = rows::phase_choice::both;
     if (typed.has(id::phase)) {
-        if (!choose_word(typed.value(id::phase), "phase", "new, full or both", {"new", "full", "both"}, n, error)) {
+        if (!choose_word(typed.value(id::phase), "phase", "new, first, full, last, both or all",
+                         {"new", "first", "full", "last", "both", "all"}, n, error)) {
             return false;
         }
-        constexpr rows::phase_choice choices[] = {rows::phase_choice::new_moon, rows::phase_choice::full_moon, rows::phase_choice::both};
+        constexpr rows::phase_choice choices[] = {rows::phase_choice::new_moon,     rows::phase_choice::first_quarter,
+                                                  rows::phase_choice::full_moon,    rows::phase_choice::last_quarter,
+                                                  rows::phase_choice::both,         rows::phase_choice::all};
         phases = choices[n];
     }
     return true;

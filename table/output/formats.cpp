@@ -25,12 +25,19 @@ constexpr bool left_aligned[column_count] = {false, false, true,  false, false, 
                                              true,  false, true, false, false, true};
 constexpr std::string_view column_gap = "  ";
 
+// The phases' names, by phase_index: as text shows them, and as CSV and
+// JSON do.
+constexpr std::string_view capital_phase_names[] = {"New", "Full", "First", "Last"};
+constexpr std::string_view phase_names[] = {"new", "full", "first", "last"};
+
+std::size_t phase_slot(const rows::phase_row& row)
+{
+    return static_cast<std::size_t>(row.phase);
+}
+
 std::string_view phase_name(const rows::phase_row& row, bool capital)
 {
-    if (row.phase == ephemeris::phase_index::new_moon) {
-        return capital ? "New" : "new";
-    }
-    return capital ? "Full" : "full";
+    return (capital ? capital_phase_names : phase_names)[phase_slot(row)];
 }
 
 // What text shows after a time in a zone's local mean time.
@@ -234,7 +241,7 @@ void add_field(text_line& line, table_format format, std::size_t f, Add&& add)
 
 struct record_texts {
     short_text before[record_field_count];
-    short_text phases[2];
+    short_text phases[std::size(phase_names)];
     short_text calendars[2];
     short_text weekdays[7];
     short_text eclipses[static_cast<std::size_t>(ephemeris::eclipse_class::annular_total) + 1];
@@ -280,8 +287,9 @@ record_texts make_record_texts(table_format format)
         });
         t.before[f] = make_short_text(b.view());
     }
-    t.phases[0] = name_between(format, phase_field, "new", false);
-    t.phases[1] = name_between(format, phase_field, "full", false);
+    for (std::size_t phase = 0; phase < std::size(phase_names); ++phase) {
+        t.phases[phase] = name_between(format, phase_field, phase_names[phase], false);
+    }
     t.calendars[0] = name_between(format, calendar_field, calendar_name(ephemeris::calendar_kind::julian, false), false);
     t.calendars[1] = name_between(format, calendar_field, calendar_name(ephemeris::calendar_kind::gregorian, false), false);
     for (std::int32_t w = 0; w < 7; ++w) {
@@ -445,7 +453,7 @@ char* write_blocks(char* p, const text_buffer& text)
 char* write_settled_fields(char* p, const table_layout& layout, const record_texts& t, const rows::phase_row& row)
 {
     const civil_time::local_time& time = row.time;
-    p = write_short(p, t.phases[row.phase == ephemeris::phase_index::new_moon ? 0 : 1]);
+    p = write_short(p, t.phases[phase_slot(row)]);
     p = write_decimal<6>(p, row.julian_day);
     p = write_short(p, t.calendars[time.calendar == ephemeris::calendar_kind::julian ? 0 : 1]);
     p = write_iso_date(p, time.year, time.month, time.day);

@@ -23,8 +23,11 @@ constexpr std::int64_t seconds_per_minute = ephemeris::seconds_per_minute<std::i
 // The fixed parts of an event, in their order.
 constexpr std::string_view event_head = "BEGIN:VEVENT\r\n";
 constexpr std::string_view uid_head = "UID:goldstine-";
-constexpr std::string_view uid_tails[2] = {"-new@lunation-table", "-full@lunation-table"};
-constexpr std::string_view phase_names[2] = {"New Moon", "Full Moon"};
+// By phase_index: the tail of a phase's UID and its name; and the words of
+// an eclipse at the New and the Full Moon (a quarter has none).
+constexpr std::string_view uid_tails[phase_count] = {"-new@lunation-table", "-full@lunation-table",
+                                                     "-first@lunation-table", "-last@lunation-table"};
+constexpr std::string_view phase_names[phase_count] = {"New Moon", "Full Moon", "First Quarter", "Last Quarter"};
 constexpr std::string_view eclipse_words[2] = {" solar eclipse", " lunar eclipse"};
 constexpr std::string_view description_head = "DESCRIPTION:Goldstine lunation ";
 constexpr std::string_view islamic_label = "\\, Islamic ";
@@ -48,8 +51,8 @@ constexpr std::size_t folded_size(std::size_t octets)
 }
 
 // The UID line is never folded: "UID:goldstine-", the number and the
-// longer tail fit in one line.
-static_assert(uid_head.size() + longest_lunation_number + uid_tails[1].size() <=
+// longest tail fit in one line.
+static_assert(uid_head.size() + longest_lunation_number + uid_tails[2].size() <=
               longest_calendar_line);
 
 constexpr std::size_t longest_description =
@@ -129,15 +132,16 @@ event_text folded_event_text(std::string_view line)
     return t;
 }
 
-// The SUMMARY line of a phase (0 new, 1 full) and an eclipse class: the
+// The SUMMARY line of a phase (by phase_index) and an eclipse class: the
 // phase's name and, with an eclipse, the class with "or" for its "/" and
-// "solar eclipse" at a New Moon or "lunar eclipse" at a Full Moon.
+// "solar eclipse" at a New Moon or "lunar eclipse" at a Full Moon; a
+// quarter's name alone.
 event_text summary_line(std::size_t phase, ephemeris::eclipse_class eclipse)
 {
     text_buffer b;
     append_text(b, "SUMMARY:");
     append_escaped(b, phase_names[phase]);
-    if (eclipse != ephemeris::eclipse_class::none) {
+    if (eclipse != ephemeris::eclipse_class::none && phase < std::size(eclipse_words)) {
         text_buffer words;
         for (char c : ephemeris::eclipse_text(eclipse)) {
             append_text(words, c == '/' ? std::string_view(" or ") : std::string_view(&c, 1));
@@ -241,7 +245,7 @@ void append_folded_line(std::string& text, std::string_view line)
 calendar_event_texts make_calendar_event_texts(std::chrono::sys_seconds stamp)
 {
     calendar_event_texts t;
-    for (std::size_t phase = 0; phase < 2; ++phase) {
+    for (std::size_t phase = 0; phase < phase_count; ++phase) {
         text_buffer b;
         append_text(b, uid_tails[phase]);
         append_text(b, line_end);
@@ -402,7 +406,7 @@ bool month_fits_calendar_file(const rows::month_row& row)
 char* write_calendar_event(char* p, const calendar_event_texts& texts, const rows::phase_row& row)
 {
     const numbers::lunation_names& n = row.names;
-    const std::size_t phase = row.phase == ephemeris::phase_index::new_moon ? 0 : 1;
+    const auto phase = static_cast<std::size_t>(row.phase);
     p = write_text(p, event_head);
     p = write_text(p, uid_head);
     p = write_integer(p, n.goldstine);

@@ -11,6 +11,8 @@
 
 #include "calendars/month_chain.hpp"
 
+#include "ephemeris/solver.hpp"
+
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -57,13 +59,16 @@ struct event_text {
     std::size_t size = 0;
 };
 
+// The phases an event can be of, by phase_index.
+constexpr std::size_t phase_count = ephemeris::all_lunation_phases.size();
+
 // The texts that the events of one file share: what follows each phase's
 // UID number (its tail, the DTSTAMP line at the time the file is written,
 // and DTSTART's name), the SUMMARY line of each phase and eclipse class, and
 // the Hijri month names as a text value (escaped).
 struct calendar_event_texts {
-    event_text after_uid[2];  // new, full
-    event_text summaries[2][static_cast<std::size_t>(ephemeris::eclipse_class::annular_total) + 1];
+    event_text after_uid[phase_count];  // by phase_index
+    event_text summaries[phase_count][static_cast<std::size_t>(ephemeris::eclipse_class::annular_total) + 1];
     short_text hijri_months[12];
 };
 
@@ -84,10 +89,11 @@ constexpr std::size_t calendar_event_room = text_capacity;
 
 // Writes at p (room for calendar_event_room characters) the event of a row
 // whose instant settled (found), dated in Gregorian years 1 to 9999 UT, and
-// returns its end: UID "goldstine-N-new@lunation-table" (or -full), the same
-// for a phase in every file; DTSTAMP the time the texts were made for;
-// DTSTART the instant in UTC to the nearest second; SUMMARY "New Moon" or
-// "Full Moon", with the eclipse, as "New Moon, total solar eclipse" or "Full
+// returns its end: UID "goldstine-N-new@lunation-table" (or -full, -first,
+// -last), the same for a phase in every file; DTSTAMP the time the texts
+// were made for; DTSTART the instant in UTC to the nearest second; SUMMARY
+// "New Moon", "First Quarter", "Full Moon" or "Last Quarter", with the
+// eclipse, as "New Moon, total solar eclipse" or "Full
 // Moon, partial or total lunar eclipse"; DESCRIPTION the lunation numbers and
 // the Hijri month; TRANSP:TRANSPARENT, as a phase takes up no time. Commas,
 // semicolons and backslashes in texts are escaped; lines longer than

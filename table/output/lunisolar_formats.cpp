@@ -61,11 +61,18 @@ void write_cycle(text_line& l, const rows::lunisolar_row& r)
     }
 }
 
+// The year and the month in characters: "癸丑年闰冬月", the year 癸丑's leap
+// month 11.
 void write_characters(text_line& l, const rows::lunisolar_row& r)
 {
     const calendars::sexagenary_name name = calendars::sexagenary_name_of(r.year);
     append_text(l, name.stem_characters);
     append_text(l, name.branch_characters);
+    append_text(l, "年");
+    if (r.month.leap) {
+        append_text(l, calendars::leap_month_character);
+    }
+    append_text(l, calendars::lunisolar_month_name_of(r.month.number).characters);
 }
 
 void write_bool(text_line& l, bool value)
@@ -175,11 +182,6 @@ std::string lunisolar_event(const rows::lunisolar_row& row, std::chrono::sys_sec
     append_text(summary, name.pinyin);
     append_text(summary, ") ");
     append_to(summary, [&](text_line& l) { write_characters(l, row); });
-    append_text(summary, "年");
-    if (row.month.leap) {
-        append_text(summary, calendars::leap_month_character);
-    }
-    append_text(summary, name.characters);
     text_buffer description;
     append_text(description, row.month.leap ? "Day 1 of leap month " : "Day 1 of month ");
     append_integer(description, row.month.number);

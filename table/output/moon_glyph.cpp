@@ -15,8 +15,11 @@ namespace {
 constexpr double least_lit_fraction = 1e-9;
 // The decimals of the path's coordinates: a hundredth of a millimetre.
 constexpr int path_decimals = 2;
-// The elongation, degrees, between the New and the Full Moon.
+// The elongations, degrees, of the first quarter, the Full Moon and the last
+// quarter.
+constexpr double first_quarter_elongation = 90.0;
 constexpr double full_moon_elongation = 180.0;
+constexpr double last_quarter_elongation = 270.0;
 
 void append_number(text_buffer& b, double value)
 {
@@ -37,8 +40,12 @@ double phase_elongation(ephemeris::phase_index phase)
     switch (phase) {
     case ephemeris::phase_index::new_moon:
         return 0.0;
+    case ephemeris::phase_index::first_quarter:
+        return first_quarter_elongation;
     case ephemeris::phase_index::full_moon:
         return full_moon_elongation;
+    case ephemeris::phase_index::last_quarter:
+        return last_quarter_elongation;
     }
     return 0.0;
 }

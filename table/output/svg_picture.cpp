@@ -80,6 +80,7 @@ struct picture {
     civil_time::time_frame frame;
     bool months;  // rows of a rule's months, with their days 1
     std::vector<picture_row> rows;
+    rows::phase_choice phases = rows::phase_choice::both;  // the phases drawn, which the legend shows
 };
 
 // Text with the five characters that XML reserves written as references.
@@ -232,21 +233,36 @@ double width_of(std::string_view text)
 }
 
 // What a legend's entry shows beside its words.
-enum class legend_sample { new_moon, full_moon, ring, day_one, other_day_one };
+enum class legend_sample { phase, ring, day_one, other_day_one };
 
 struct legend_entry {
     legend_sample sample;
     ephemeris::eclipse_class eclipse;  // ring: its class
     std::string words;
+    ephemeris::phase_index phase = ephemeris::phase_index::full_moon;  // phase: the one drawn
 };
+
+// The phases in the order of a lunation, with their words in the legend.
+struct phase_words {
+    ephemeris::phase_index phase;
+    std::string_view words;
+};
+constexpr phase_words phases_in_order[] = {{ephemeris::phase_index::new_moon, "New Moon"},
+                                           {ephemeris::phase_index::first_quarter, "First Quarter"},
+                                           {ephemeris::phase_index::full_moon, "Full Moon"},
+                                           {ephemeris::phase_index::last_quarter, "Last Quarter"}};
 
 // Given the picture, the sheet and the baseline of its first line, returns
 // the legend, one entry a sample and its words, laid out in lines across
 // the sheet, and sets bottom to the baseline of its last line.
 std::string legend(const picture& p, const sheet& page, double top, double& bottom)
 {
-    std::vector<legend_entry> entries{{legend_sample::new_moon, ephemeris::eclipse_class::none, "New Moon"},
-                                      {legend_sample::full_moon, ephemeris::eclipse_class::none, "Full Moon"}};
+    std::vector<legend_entry> entries;
+    for (const phase_words& w : phases_in_order) {
+        if (rows::takes(p.phases, w.phase)) {
+            entries.push_back({legend_sample::phase, ephemeris::eclipse_class::none, std::string(w.words), w.phase});
+        }
+    }
     for (const ephemeris::eclipse_class c : eclipse_classes) {
         const bool shown = std::any_of(p.rows.begin(), p.rows.end(), [&](const picture_row& r) {
             return std::any_of(r.phases.begin(), r.phases.end(), [&](const rows::phase_row& ph) { return ph.eclipse == c; });
@@ -275,10 +291,9 @@ std::string legend(const picture& p, const sheet& page, double top, double& bott
         const double cy = y - text_size * 0.35;
         const double side = 2.0 * glyph_radius;
         switch (e.sample) {
-        case legend_sample::new_moon:
-            s += glyph(cx, cy, phase_elongation(ephemeris::phase_index::new_moon), e.eclipse);
+        case legend_sample::phase:
+            s += glyph(cx, cy, phase_elongation(e.phase), e.eclipse);
             break;
-        case legend_sample::full_moon:
         case legend_sample::ring:
             s += glyph(cx, cy, phase_elongation(ephemeris::phase_index::full_moon), e.eclipse);
             break;
@@ -457,14 +472,20 @@ std::string clock_words(const civil_time::time_frame& frame, std::int32_t first_
     return std::string(b.view());
 }
 
-// "New and Full Moons", "New Moons" or "Full Moons", as chosen.
+// "New and Full Moons", "New Moons", "First Quarters", … as chosen.
 std::string_view phases_words(const rows::selection& chosen)
 {
     switch (chosen.phases) {
     case rows::phase_choice::new_moon:
         return "New Moons";
+    case rows::phase_choice::first_quarter:
+        return "First Quarters";
     case rows::phase_choice::full_moon:
         return "Full Moons";
+    case rows::phase_choice::last_quarter:
+        return "Last Quarters";
+    case rows::phase_choice::all:
+        return "Phases of the Moon";
     case rows::phase_choice::both:
         break;
     }
@@ -507,7 +528,8 @@ void put_phase_picture(output_stream& out, const rows::selection& chosen, const 
                "Each row a lunation (its Goldstine Lunation Number) from the day of its New Moon; each cell a day."},
               frame,
               false,
-              {}};
+              {},
+              chosen.phases};
     std::uint64_t drawn = 0;
     rows::for_each_row(chosen, frame, [&](const rows::phase_row& row) {
         add_phase(p, row);
