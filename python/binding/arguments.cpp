@@ -19,10 +19,13 @@ constexpr double unix_epoch_julian_day = 2440587.5;
 constexpr double microseconds_per_day = 86400e6;
 
 // The phases a table can list, by the names that choose them.
-constexpr std::array<std::pair<std::string_view, rows::phase_choice>, 3> phase_words{{
+constexpr std::array<std::pair<std::string_view, rows::phase_choice>, 6> phase_words{{
     {"new", rows::phase_choice::new_moon},
+    {"first", rows::phase_choice::first_quarter},
     {"full", rows::phase_choice::full_moon},
+    {"last", rows::phase_choice::last_quarter},
     {"both", rows::phase_choice::both},
+    {"all", rows::phase_choice::all},
 }};
 
 constexpr std::array<std::pair<std::string_view, ephemeris::calendar_option>, 3> calendar_words{{

@@ -58,7 +58,8 @@ using date_argument = std::variant<typed_text, whole_year, day_count, local_micr
 rows::day_span read_span(const date_argument& first, const date_argument& last, const civil_time::time_frame& frame,
                          const accepted_years& years);
 
-// Given a phase's name ("new", "full" or "both"), returns the choice.
+// Given a phase's name ("new", "first", "full", "last", "both": New and
+// Full, or "all": the four), returns the choice.
 rows::phase_choice read_phase_choice(std::string_view name);
 
 // Given a list KIND[,KIND]... (as --eclipses=LIST), returns the kinds.

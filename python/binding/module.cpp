@@ -87,7 +87,7 @@ py::dtype phase_dtype()
     return dtype_of({LUNATION_FIELD(r, goldstine, "<i4"), LUNATION_FIELD(r, islamic, "<i4"),
                      LUNATION_FIELD(r, hijri_year, "<i8"), LUNATION_FIELD(r, hijri_month, "<i4"),
                      LUNATION_FIELD(r, brown, "<i4"), LUNATION_FIELD(r, dynamical, "<i4"),
-                     LUNATION_FIELD(r, phase, "<U4"), LUNATION_FIELD(r, julian_day, "<f8"),
+                     LUNATION_FIELD(r, phase, "<U5"), LUNATION_FIELD(r, julian_day, "<f8"),
                      LUNATION_FIELD(r, calendar, "<U9"), LUNATION_FIELD(r, date, "<U12"),
                      LUNATION_FIELD(r, weekday, "<U3"), LUNATION_FIELD(r, time, "<U7"),
                      LUNATION_FIELD(r, utc_offset, "<U9"), LUNATION_FIELD(r, longitude, "<f8"),
@@ -187,10 +187,11 @@ py::array array_of(const py::dtype& dtype, std::size_t most, Walk&& walk)
     return out;
 }
 
-// The most phases that a selection gives: two a lunation walked.
+// The most phases that a selection gives: four a lunation walked for all
+// of them, else two.
 std::size_t most_phases(const rows::selection& chosen)
 {
-    return static_cast<std::size_t>(chosen.lunations.count) * 2;
+    return static_cast<std::size_t>(chosen.lunations.count) * (chosen.phases == rows::phase_choice::all ? 4 : 2);
 }
 
 // A date argument as lunation/__init__.py hands it over: (kind, value).

@@ -18,6 +18,9 @@ constexpr double unix_epoch_julian_day = 2440587.5;
 constexpr double microseconds_per_day = 86400e6;
 constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
 
+// The phases' names in the CSV, by ephemeris::phase_index.
+constexpr std::string_view phase_names[] = {"new", "full", "first", "last"};
+
 // Copies a text of ASCII or UTF-8 into a record's field, one code point a
 // character, NUL after it; a text longer than the field is cut there.
 template <std::size_t n>
@@ -106,7 +109,7 @@ phase_record make_phase_record(const rows::phase_row& row)
     r.hijri_month = row.names.hijri_month;
     r.brown = row.names.brown;
     r.dynamical = row.names.dynamical;
-    put_text(r.phase, row.phase == ephemeris::phase_index::new_moon ? "new" : "full");
+    put_text(r.phase, phase_names[static_cast<std::size_t>(row.phase)]);
     if (!row.found) {
         r.julian_day = not_a_number;
         r.longitude = not_a_number;

@@ -38,7 +38,7 @@ struct phase_record {
     std::int32_t hijri_month;
     std::int32_t brown;
     std::int32_t dynamical;
-    ucs4_text<4> phase;         // "new", "full"
+    ucs4_text<5> phase;         // "new", "first", "full", "last"
     double julian_day;          // UT; NaN when unsettled
     ucs4_text<9> calendar;      // "julian", "gregorian"
     ucs4_text<12> date;         // YYYY-MM-DD in the frame, "-50000-01-01" the longest

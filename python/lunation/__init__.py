@@ -74,10 +74,11 @@ def _with_notice(table_and_notice):
 
 
 def phases(start, end, *, phase="both", calendar="auto", zone=None):
-    """The New and Full Moons dated from start to end, as lunation-table lists them.
+    """The New and Full Moons (or the quarters) dated from start to end, as lunation-table lists them.
 
     start, end: the first and last day (see the module's help for the forms).
-    phase: "new", "full" or "both" (New and Full Moons in order of instants).
+    phase: "new", "first", "full", "last" (the first or last quarter),
+        "both" (New and Full Moons in order of instants) or "all" (the four).
     calendar: "auto" (Julian up to the reform of 1582, Gregorian after),
         "julian" or "gregorian": the calendar dates are read and named in.
     zone: an IANA time zone ("Europe/Paris") whose clock dates the rows and

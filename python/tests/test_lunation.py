@@ -94,6 +94,10 @@ PHASE_SPANS = [
     # A zone's local mean time, before its first rule: offsets in seconds.
     (("1880-01-01", "1880-06-30", {"zone": "Europe/Paris", "phase": "new"}),
      ["--from", "1880-01-01", "--to", "1880-06-30", "--zone", "Europe/Paris", "--phase", "new"]),
+    # The quarters: the four phases in order of instants, and one alone.
+    ((2027, 2027, {"phase": "all"}), ["--year", "2027", "--phase", "all"]),
+    (("1582-09-01", "1582-11-30", {"phase": "last", "zone": "Europe/Rome"}),
+     ["--from", "1582-09-01", "--to", "1582-11-30", "--phase", "last", "--zone", "Europe/Rome"]),
     # A day at each end: the Full Moon of 2027-01-22 12:17 UT is listed on
     # that day and not on the day before, east of UT on the day after.
     (("2027-01-22", "2027-01-22", {}), ["--from", "2027-01-22", "--to", "2027-01-22"]),
@@ -192,8 +196,8 @@ REFUSALS = [
     (lambda: lunation.phases("2027-03-01", "2027-02-01"), ValueError, "the end is before the start"),
     (lambda: lunation.phases(50001, 50001), ValueError,
      "year out of range: 50001 (years from -50000 to 50000 are accepted)"),
-    (lambda: lunation.phases(2027, 2027, phase="first"), ValueError,
-     "not a phase: 'first' (expected new, full or both)"),
+    (lambda: lunation.phases(2027, 2027, phase="quarter"), ValueError,
+     "not a phase: 'quarter' (expected new, first, full, last, both or all)"),
     (lambda: lunation.phases(2027, 2027, calendar="hebrew"), ValueError, "not a calendar: 'hebrew'"),
     (lambda: lunation.phases(2027, 2027, zone="Europe/Pariss"), ValueError, "'Europe/Pariss'"),
     (lambda: lunation.phases(object(), 2027), TypeError, "not a date"),
