@@ -53,10 +53,40 @@ std::size_t most_months(const rows::day_span& span)
 // Mecca's offset from UT, the clock of the Umm al-Qura calendar's days.
 constexpr std::int32_t mecca_offset_minutes = 180;
 
+// NumPy's format of a record's field, from its C++ type: little-endian
+// integers and floats, bool, unicode of ucs4_text<n>'s width, datetime64 of
+// microseconds; the record and its dtype cannot disagree.
+template <typename T>
+struct numpy_format;
+template <>
+struct numpy_format<std::int32_t> {
+    static std::string text() { return "<i4"; }
+};
+template <>
+struct numpy_format<std::int64_t> {
+    static std::string text() { return "<i8"; }
+};
+template <>
+struct numpy_format<double> {
+    static std::string text() { return "<f8"; }
+};
+template <>
+struct numpy_format<bool> {
+    static std::string text() { return "?"; }
+};
+template <>
+struct numpy_format<datetime64_us> {
+    static std::string text() { return "<M8[us]"; }
+};
+template <std::size_t n>
+struct numpy_format<ucs4_text<n>> {
+    static std::string text() { return "<U" + std::to_string(n); }
+};
+
 // One field of a record: its name, NumPy's format and its offset.
 struct field {
     const char* name;
-    const char* format;
+    std::string format;
     std::size_t offset;
 };
 
@@ -79,86 +109,86 @@ py::dtype dtype_of(std::initializer_list<field> fields, std::size_t itemsize)
     return py::dtype::from_args(spec);
 }
 
-#define LUNATION_FIELD(record, name, format) field{#name, format, offsetof(record, name)}
+#define LUNATION_FIELD(record, name) field{#name, numpy_format<decltype(record::name)>::text(), offsetof(record, name)}
 
 py::dtype phase_dtype()
 {
     using r = phase_record;
-    return dtype_of({LUNATION_FIELD(r, goldstine, "<i4"), LUNATION_FIELD(r, islamic, "<i4"),
-                     LUNATION_FIELD(r, hijri_year, "<i8"), LUNATION_FIELD(r, hijri_month, "<i4"),
-                     LUNATION_FIELD(r, brown, "<i4"), LUNATION_FIELD(r, dynamical, "<i4"),
-                     LUNATION_FIELD(r, phase, "<U5"), LUNATION_FIELD(r, julian_day, "<f8"),
-                     LUNATION_FIELD(r, calendar, "<U9"), LUNATION_FIELD(r, date, "<U12"),
-                     LUNATION_FIELD(r, weekday, "<U3"), LUNATION_FIELD(r, time, "<U7"),
-                     LUNATION_FIELD(r, utc_offset, "<U9"), LUNATION_FIELD(r, longitude, "<f8"),
-                     LUNATION_FIELD(r, eclipse, "<U17"), LUNATION_FIELD(r, instant, "<M8[us]")},
+    return dtype_of({LUNATION_FIELD(r, goldstine), LUNATION_FIELD(r, islamic),
+                     LUNATION_FIELD(r, hijri_year), LUNATION_FIELD(r, hijri_month),
+                     LUNATION_FIELD(r, brown), LUNATION_FIELD(r, dynamical),
+                     LUNATION_FIELD(r, phase), LUNATION_FIELD(r, julian_day),
+                     LUNATION_FIELD(r, calendar), LUNATION_FIELD(r, date),
+                     LUNATION_FIELD(r, weekday), LUNATION_FIELD(r, time),
+                     LUNATION_FIELD(r, utc_offset), LUNATION_FIELD(r, longitude),
+                     LUNATION_FIELD(r, eclipse), LUNATION_FIELD(r, instant)},
                     sizeof(r));
 }
 
 py::dtype term_dtype()
 {
     using r = term_record;
-    return dtype_of({LUNATION_FIELD(r, longitude, "<i4"), LUNATION_FIELD(r, name, "<U32"), LUNATION_FIELD(r, major, "?"),
-                     LUNATION_FIELD(r, julian_day, "<f8"), LUNATION_FIELD(r, calendar, "<U9"),
-                     LUNATION_FIELD(r, date, "<U12"), LUNATION_FIELD(r, weekday, "<U3"), LUNATION_FIELD(r, time, "<U7"),
-                     LUNATION_FIELD(r, utc_offset, "<U9"), LUNATION_FIELD(r, chinese, "<U2"),
-                     LUNATION_FIELD(r, instant, "<M8[us]")},
+    return dtype_of({LUNATION_FIELD(r, longitude), LUNATION_FIELD(r, name), LUNATION_FIELD(r, major),
+                     LUNATION_FIELD(r, julian_day), LUNATION_FIELD(r, calendar),
+                     LUNATION_FIELD(r, date), LUNATION_FIELD(r, weekday), LUNATION_FIELD(r, time),
+                     LUNATION_FIELD(r, utc_offset), LUNATION_FIELD(r, chinese),
+                     LUNATION_FIELD(r, instant)},
                     sizeof(r));
 }
 
 py::dtype month_dtype()
 {
     using r = month_record;
-    return dtype_of({LUNATION_FIELD(r, goldstine, "<i4"), LUNATION_FIELD(r, hijri_year, "<i8"),
-                     LUNATION_FIELD(r, hijri_month, "<i4"), LUNATION_FIELD(r, new_moon, "<f8"),
-                     LUNATION_FIELD(r, evening, "<U12"), LUNATION_FIELD(r, month_start, "<U12"),
-                     LUNATION_FIELD(r, other_start, "<U12"), LUNATION_FIELD(r, uncertain, "?"),
-                     LUNATION_FIELD(r, calendar, "<U9"), LUNATION_FIELD(r, weekday, "<U3")},
+    return dtype_of({LUNATION_FIELD(r, goldstine), LUNATION_FIELD(r, hijri_year),
+                     LUNATION_FIELD(r, hijri_month), LUNATION_FIELD(r, new_moon),
+                     LUNATION_FIELD(r, evening), LUNATION_FIELD(r, month_start),
+                     LUNATION_FIELD(r, other_start), LUNATION_FIELD(r, uncertain),
+                     LUNATION_FIELD(r, calendar), LUNATION_FIELD(r, weekday)},
                     sizeof(r));
 }
 
 py::dtype lunisolar_dtype()
 {
     using r = lunisolar_record;
-    return dtype_of({LUNATION_FIELD(r, goldstine, "<i4"), LUNATION_FIELD(r, new_moon, "<f8"), LUNATION_FIELD(r, year, "<i4"),
-                     LUNATION_FIELD(r, month, "<i4"), LUNATION_FIELD(r, leap, "?"), LUNATION_FIELD(r, month_start, "<U12"),
-                     LUNATION_FIELD(r, weekday, "<U3"), LUNATION_FIELD(r, days, "<i4"), LUNATION_FIELD(r, uncertain, "?"),
-                     LUNATION_FIELD(r, other_start, "<U12")},
+    return dtype_of({LUNATION_FIELD(r, goldstine), LUNATION_FIELD(r, new_moon), LUNATION_FIELD(r, year),
+                     LUNATION_FIELD(r, month), LUNATION_FIELD(r, leap), LUNATION_FIELD(r, month_start),
+                     LUNATION_FIELD(r, weekday), LUNATION_FIELD(r, days), LUNATION_FIELD(r, uncertain),
+                     LUNATION_FIELD(r, other_start)},
                     sizeof(r));
 }
 
 py::dtype hebrew_dtype()
 {
     using r = hebrew_record;
-    return dtype_of({LUNATION_FIELD(r, goldstine, "<i4"), LUNATION_FIELD(r, year, "<i4"), LUNATION_FIELD(r, month_name, "<U10"),
-                     LUNATION_FIELD(r, month_start, "<U12"), LUNATION_FIELD(r, calendar, "<U9"),
-                     LUNATION_FIELD(r, weekday, "<U3"), LUNATION_FIELD(r, days, "<i4"),
-                     LUNATION_FIELD(r, molad_julian_day, "<f8"), LUNATION_FIELD(r, new_moon, "<f8")},
+    return dtype_of({LUNATION_FIELD(r, goldstine), LUNATION_FIELD(r, year), LUNATION_FIELD(r, month_name),
+                     LUNATION_FIELD(r, month_start), LUNATION_FIELD(r, calendar),
+                     LUNATION_FIELD(r, weekday), LUNATION_FIELD(r, days),
+                     LUNATION_FIELD(r, molad_julian_day), LUNATION_FIELD(r, new_moon)},
                     sizeof(r));
 }
 
 py::dtype babylonian_dtype()
 {
     using r = babylonian_record;
-    return dtype_of({LUNATION_FIELD(r, goldstine, "<i4"), LUNATION_FIELD(r, new_moon, "<f8"),
-                     LUNATION_FIELD(r, month_start, "<U12"), LUNATION_FIELD(r, uncertain, "?"),
-                     LUNATION_FIELD(r, other_start, "<U12"), LUNATION_FIELD(r, month_name, "<U9"),
-                     LUNATION_FIELD(r, intercalary, "?"), LUNATION_FIELD(r, king, "<U24"),
-                     LUNATION_FIELD(r, regnal_year, "<i4"), LUNATION_FIELD(r, accession, "<U24"),
-                     LUNATION_FIELD(r, seleucid_year, "<i4"), LUNATION_FIELD(r, julian_year, "<i4"),
-                     LUNATION_FIELD(r, days, "<i4"), LUNATION_FIELD(r, intercalation, "<U8"),
-                     LUNATION_FIELD(r, intercalation_uncertain, "?")},
+    return dtype_of({LUNATION_FIELD(r, goldstine), LUNATION_FIELD(r, new_moon),
+                     LUNATION_FIELD(r, month_start), LUNATION_FIELD(r, uncertain),
+                     LUNATION_FIELD(r, other_start), LUNATION_FIELD(r, month_name),
+                     LUNATION_FIELD(r, intercalary), LUNATION_FIELD(r, king),
+                     LUNATION_FIELD(r, regnal_year), LUNATION_FIELD(r, accession),
+                     LUNATION_FIELD(r, seleucid_year), LUNATION_FIELD(r, julian_year),
+                     LUNATION_FIELD(r, days), LUNATION_FIELD(r, intercalation),
+                     LUNATION_FIELD(r, intercalation_uncertain)},
                     sizeof(r));
 }
 
 py::dtype day_dtype()
 {
     using r = day_record;
-    return dtype_of({LUNATION_FIELD(r, system, "<U12"), LUNATION_FIELD(r, year, "<i8"), LUNATION_FIELD(r, month, "<i4"),
-                     LUNATION_FIELD(r, month_name, "<U16"), LUNATION_FIELD(r, leap, "?"), LUNATION_FIELD(r, day, "<i4"),
-                     LUNATION_FIELD(r, uncertain, "?"), LUNATION_FIELD(r, other_start, "<U12"),
-                     LUNATION_FIELD(r, cycle, "<U8"), LUNATION_FIELD(r, animal, "<U8"),
-                     LUNATION_FIELD(r, characters, "<U8"), LUNATION_FIELD(r, note, "<U128")},
+    return dtype_of({LUNATION_FIELD(r, system), LUNATION_FIELD(r, year), LUNATION_FIELD(r, month),
+                     LUNATION_FIELD(r, month_name), LUNATION_FIELD(r, leap), LUNATION_FIELD(r, day),
+                     LUNATION_FIELD(r, uncertain), LUNATION_FIELD(r, other_start),
+                     LUNATION_FIELD(r, cycle), LUNATION_FIELD(r, animal),
+                     LUNATION_FIELD(r, characters), LUNATION_FIELD(r, note)},
                     sizeof(r));
 }
 

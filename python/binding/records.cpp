@@ -120,7 +120,7 @@ phase_record make_phase_record(const rows::phase_row& row)
     put_instant({&r.calendar, &r.date, &r.weekday, &r.time, &r.utc_offset}, row.time, false);
     r.longitude = row.longitude;
     put_text(r.eclipse, ephemeris::eclipse_text(row.eclipse));
-    r.instant = microseconds_of(row.julian_day);
+    r.instant = datetime64_us{microseconds_of(row.julian_day)};
     return r;
 }
 
@@ -134,7 +134,7 @@ term_record make_term_record(const rows::term_row& row)
     r.julian_day = row.julian_day;
     put_instant({&r.calendar, &r.date, &r.weekday, &r.time, &r.utc_offset}, row.time, false);
     put_text(r.chinese, names.characters);
-    r.instant = microseconds_of(row.julian_day);
+    r.instant = datetime64_us{microseconds_of(row.julian_day)};
     return r;
 }
 

@@ -24,8 +24,12 @@ struct ucs4_text {
     char32_t chars[n];
 };
 
-// NumPy's datetime64 of microseconds, and its Not-a-Time.
-constexpr std::int64_t not_a_time = INT64_MIN;
+// NumPy's datetime64 of microseconds since 1970-01-01T00:00 UT, and its
+// Not-a-Time.
+struct datetime64_us {
+    std::int64_t value;
+};
+constexpr datetime64_us not_a_time{INT64_MIN};
 
 // Given an instant (Julian Day, UT), returns its microseconds since
 // 1970-01-01T00:00 UT, rounded to the nearest.
@@ -47,7 +51,7 @@ struct phase_record {
     ucs4_text<9> utc_offset;    // +HH:MM, or +HH:MM:SS in a zone's local mean time
     double longitude;           // the Moon's, degrees in [0, 360); NaN when unsettled
     ucs4_text<17> eclipse;      // "" or the class, "penumbral/partial" the longest
-    std::int64_t instant;       // datetime64[us], UT; NaT when unsettled
+    datetime64_us instant;      // UT; NaT when unsettled
 };
 
 // Given a phase's row, returns its record.
@@ -64,7 +68,7 @@ struct term_record {
     ucs4_text<7> time;
     ucs4_text<9> utc_offset;
     ucs4_text<2> chinese;       // "立春"
-    std::int64_t instant;
+    datetime64_us instant;
 };
 
 // Given a term's row (settled: the table lists no other), returns its record.
