@@ -85,7 +85,9 @@ babylonian_choice choose_babylonian_year(std::string_view typed)
         return refused(std::string(not_settled_text));
     }
     const calendars::babylonian_year_text year = calendars::parse_babylonian_year(typed);
-    const std::string quoted = "'" + std::string(typed) + "'";
+    // Built by appending: GCC 12's -Wrestrict misreads "'" + text + "'" at -O3.
+    std::string quoted(1, '\'');
+    quoted.append(typed).push_back('\'');
     if (year.status != calendars::king_lookup_status::found) {
         std::string names;
         for (const calendars::reign& r : calendars::babylonian_reigns()) {
