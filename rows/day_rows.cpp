@@ -2,6 +2,7 @@
 
 #include "rows/selection.hpp"
 
+#include "calendars/babylonian.hpp"
 #include "calendars/hebrew.hpp"
 #include "calendars/month_start.hpp"
 
@@ -29,6 +30,9 @@ constexpr std::string_view before_reform_why =
 constexpr std::string_view beyond_lunisolar_why = "after lunar year 11999: the last whose months lie within the sky's years";
 constexpr std::string_view lunisolar_not_settled_why = "a New Moon or a solar term of its year did not settle";
 constexpr std::string_view before_hebrew_why = "before 1 Tishrei AM 1 (7 October 3761 BC in the Julian calendar)";
+constexpr std::string_view outside_babylonian_why =
+    "outside Nisannu 626/5 BC to the end of AD 75/76: the years of the kings and the Seleucid Era listed";
+constexpr std::string_view babylonian_not_settled_why = "a month start at Babylon of its year did not settle";
 
 day_row left_out(std::string_view system, std::string_view why)
 {
@@ -186,10 +190,39 @@ day_row hebrew_row(const day_query& q)
     return row;
 }
 
+// The Babylonian date: the king (or the Seleucid Era) and regnal year its
+// year is counted by, the month (Ululu II and Addaru II leap, numbered as
+// the month they follow) and the day, uncertain with the other possible day
+// 1 when the month's day 1 lies within the criterion's margin.
+day_row babylonian_row(const day_query& q)
+{
+    const calendars::babylonian_date_of_day d = calendars::date_of(q.day);
+    if (d.status == calendars::babylonian_status::outside_span) {
+        return left_out("babylonian", outside_babylonian_why);
+    }
+    if (d.status != calendars::babylonian_status::found) {
+        return left_out("babylonian", babylonian_not_settled_why);
+    }
+    const calendars::babylonian_month& month = d.year.months[static_cast<std::size_t>(d.month_index)];
+    day_row row{};
+    row.system = "babylonian";
+    row.holds = true;
+    row.year = d.date.regnal_year;
+    row.month = static_cast<std::int32_t>(d.date.month);
+    row.month_name = calendars::month_name_text(d.date.month, d.date.intercalary);
+    row.leap = d.date.intercalary;
+    row.day = d.date.day;
+    row.uncertain = month.uncertain;
+    row.has_other = month.has_other;
+    row.other_first_day = month.other_first_day;
+    row.king = calendars::babylonian_reigns()[static_cast<std::size_t>(d.date.reign)].name;
+    return row;
+}
+
 constexpr day_calendar calendars_of_day[] = {
     {"julian", julian_row},         {"gregorian", gregorian_row}, {"umm-al-qura", umm_al_qura_row},
     {"visibility", visibility_row}, {"chinese", chinese_row},     {"korean", korean_row},
-    {"vietnamese", vietnamese_row}, {"hebrew", hebrew_row},
+    {"vietnamese", vietnamese_row}, {"hebrew", hebrew_row},   {"babylonian", babylonian_row},
 };
 
 } // namespace

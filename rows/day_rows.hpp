@@ -26,20 +26,23 @@ struct day_query {
 // the civil day: the Islamic and Hebrew days begin at the sunset before.
 struct day_row {
     std::string_view system;       // "julian", "gregorian", "umm-al-qura", "visibility",
-                                   // "chinese", "korean", "vietnamese", "hebrew"
+                                   // "chinese", "korean", "vietnamese", "hebrew", "babylonian"
     bool holds;                    // false: the rule does not hold on the day; why says why
     std::string_view why;
-    std::int64_t year;             // the calendar's own: astronomical, AH, AM, or the
-                                   // Gregorian year of a lunar year's month 1
-    std::int32_t month;            // 1 to 12 (13: Adar II)
-    std::string_view month_name;   // "February", "Ramadan", "Zhengyue", "Adar II"
-    bool leap;                     // a leap month (the lunisolar ones, Adar I)
+    std::int64_t year;             // the calendar's own: astronomical, AH, AM, the
+                                   // Gregorian year of a lunar year's month 1, or
+                                   // the Babylonian king's regnal year (0: accession)
+    std::int32_t month;            // 1 to 12 (13: Adar II; Ululu II 6, Addaru II 12)
+    std::string_view month_name;   // "February", "Ramadan", "Zhengyue", "Adar II", "Duzu"
+    bool leap;                     // a leap month (the lunisolar ones, Adar I, Ululu II
+                                   // and Addaru II)
     std::int32_t day;              // 1 to 31
     bool uncertain;                // the month's day 1 is uncertain: the day may be one off
     bool has_other;                // uncertain with another possible day 1
     ephemeris::day_number other_first_day;
     bool lunisolar;                // the fields below hold
     calendars::lunisolar_calendar calendar;
+    std::string_view king;         // babylonian: the king (or "SE") its year is counted by
 };
 
 // The calendars that --day names, in the order of its rows: adding a
@@ -51,7 +54,7 @@ struct day_calendar {
 };
 
 // The table of calendars: Julian, Gregorian, Umm al-Qura, visibility,
-// Chinese, Korean, Vietnamese, Hebrew.
+// Chinese, Korean, Vietnamese, Hebrew, Babylonian.
 std::span<const day_calendar> day_calendars();
 
 // Calls emit(row) for every calendar of the table asked for by the query,

@@ -59,12 +59,12 @@ selection span_selection(const day_span& span, phase_choice phases)
     const std::int32_t first = lunation_at(span.start - civil_time::largest_rounding) - farthest_displacement;
     const std::int32_t last = lunation_at(span.end) + farthest_displacement;
     const auto count = static_cast<std::uint64_t>(std::int64_t{last} - first) + 1;
-    return selection{lunation_run{first, count}, span, phases, std::nullopt};
+    return selection{lunation_run{first, count}, span, phases, std::nullopt, std::nullopt};
 }
 
 selection run_selection(const lunation_run& lunations, phase_choice phases)
 {
-    return selection{lunations, std::nullopt, phases, std::nullopt};
+    return selection{lunations, std::nullopt, phases, std::nullopt, std::nullopt};
 }
 
 selection date_selection(double julian_day, std::uint64_t count, phase_choice phases)
@@ -77,7 +77,10 @@ bool row_is_chosen_by_filters(const selection& chosen, const phase_row& row)
     if (chosen.span && !(row.found && span_holds(*chosen.span, row.julian_day, row.time))) {
         return false;
     }
-    return !chosen.eclipses || class_is_of(*chosen.eclipses, row.phase, row.eclipse);
+    if (chosen.eclipses && !class_is_of(*chosen.eclipses, row.phase, row.eclipse)) {
+        return false;
+    }
+    return !chosen.saros || ephemeris::saros_series_of(row.phase, row.names.dynamical) == *chosen.saros;
 }
 
 void unsettle_displaced(phase_row& new_moon, phase_row& full_moon, const phase_row& next_new_moon)

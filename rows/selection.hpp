@@ -8,6 +8,7 @@
 #include "civil_time/civil_date.hpp"
 #include "civil_time/local_time.hpp"
 
+#include "ephemeris/saros.hpp"
 #include "ephemeris/solver.hpp"
 
 #include "numbers/lunation_numbers.hpp"
@@ -81,6 +82,9 @@ struct selection {
     phase_choice phases = phase_choice::both;
     // When given: only the phases whose eclipse class names one of these kinds.
     std::optional<eclipse_kinds> eclipses;
+    // When given (with eclipses): only the eclipses of this Saros series,
+    // solar and lunar alike, by saros_series_of.
+    std::optional<ephemeris::saros_series> saros;
 };
 
 // Given an instant (Julian Day, UT, within the years -50000 to +50000, where
@@ -125,8 +129,9 @@ selection date_selection(double julian_day, std::uint64_t count, phase_choice ph
 bool row_is_chosen_by_filters(const selection& chosen, const phase_row& row);
 
 // Given a row of a chosen phase, tells whether it is in the table: it is
-// dated within the span if there is one, and its eclipse class names one
-// of the kinds if only those are chosen. A row that is unsettled has no date, and
+// dated within the span if there is one, its eclipse class names one of the
+// kinds if only those are chosen, and its eclipse is of the Saros series if
+// one is chosen. A row that is unsettled has no date, and
 // so is in no span. In line, as a selection with neither takes every row.
 inline bool row_is_chosen(const selection& chosen, const phase_row& row)
 {

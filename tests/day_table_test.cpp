@@ -36,54 +36,82 @@ INSTANTIATE_TEST_SUITE_P(
         // still Shaban at Mecca, whose Ramadan begins the next day, and the
         // 30th of Adar I, the month a leap year adds.
         output_case{"--day 2024-03-10 --format csv",
-        "system,year,month,month_name,leap,day,uncertain,other_start,cycle,animal,characters,note\n"
-        "julian,2024,2,February,false,26,false,,,,,\n"
-        "gregorian,2024,3,March,false,10,false,,,,,\n"
-        "umm-al-qura,1445,8,Shaban,false,29,false,,,,,\n"
-        "chinese,2024,2,Eryue,false,1,false,,Jiachen,Dragon,甲辰年二月,\n"
-        "korean,2024,2,Eryue,false,1,false,,Jiachen,Dragon,甲辰年二月,\n"
-        "vietnamese,2024,2,Eryue,false,1,false,,Jiachen,Dragon,甲辰年二月,\n"
-        "hebrew,5784,12,Adar I,true,30,false,,,,,\n"},
+        "system,year,month,month_name,leap,day,uncertain,other_start,cycle,animal,characters,king,note\n"
+        "julian,2024,2,February,false,26,false,,,,,,\n"
+        "gregorian,2024,3,March,false,10,false,,,,,,\n"
+        "umm-al-qura,1445,8,Shaban,false,29,false,,,,,,\n"
+        "chinese,2024,2,Eryue,false,1,false,,Jiachen,Dragon,甲辰年二月,,\n"
+        "korean,2024,2,Eryue,false,1,false,,Jiachen,Dragon,甲辰年二月,,\n"
+        "vietnamese,2024,2,Eryue,false,1,false,,Jiachen,Dragon,甲辰年二月,,\n"
+        "hebrew,5784,12,Adar I,true,30,false,,,,,,\n"
+        "babylonian,,,,,,,,,,,,outside Nisannu 626/5 BC to the end of AD 75/76: the years of the kings and the Seleucid Era listed\n"},
         // The Chinese and Vietnamese 1 Zhengyue 2027 (China's uncertain, 7 February beside it), Korea's 30th day of month 12, 29 Shevat 5787.
         output_case{"--day 2027-02-06",
-        "System         Year  Month  Name           Leap  Day  Uncertain    Cycle     Animal   Chinese\n"
+        "System         Year  Month  Name           Leap  Day  Uncertain    Cycle     Animal   Chinese  King\n"
         "julian         2027      1  January               24\n"
         "gregorian      2027      2  February               6\n"
         "umm-al-qura    1448      8  Shaban                29\n"
         "chinese        2027      1  Zhengyue               1  2027-02-07   Dingwei   Goat     丁未年正月\n"
         "korean         2026     12  Layue                 30               Bingwu    Horse    丙午年腊月\n"
         "vietnamese     2027      1  Zhengyue               1               Dingwei   Goat     丁未年正月\n"
-        "hebrew         5787     11  Shevat                29\n"},
+        "hebrew         5787     11  Shevat                29\n"
+        "Left out: babylonian (outside Nisannu 626/5 BC to the end of AD 75/76: the years of the kings and the Seleucid Era listed)\n"},
         // Purim 5784, 14 Adar II; 14 Ramadan 1445 by Umm al-Qura (1 Ramadan on 11 March 2024); the 15th of month 2 of Jiachen (day 1 on 10 March).
         output_case{"--day 2024-03-24 --at 31.7683,35.2137 --format csv",
-        "system,year,month,month_name,leap,day,uncertain,other_start,cycle,animal,characters,note\n"
-        "julian,2024,3,March,false,11,false,,,,,\n"
-        "gregorian,2024,3,March,false,24,false,,,,,\n"
-        "umm-al-qura,1445,9,Ramadan,false,14,false,,,,,\n"
-        "visibility,1445,9,Ramadan,false,13,false,,,,,\n"
-        "chinese,2024,2,Eryue,false,15,false,,Jiachen,Dragon,甲辰年二月,\n"
-        "korean,2024,2,Eryue,false,15,false,,Jiachen,Dragon,甲辰年二月,\n"
-        "vietnamese,2024,2,Eryue,false,15,false,,Jiachen,Dragon,甲辰年二月,\n"
-        "hebrew,5784,13,Adar II,false,14,false,,,,,\n"},
+        "system,year,month,month_name,leap,day,uncertain,other_start,cycle,animal,characters,king,note\n"
+        "julian,2024,3,March,false,11,false,,,,,,\n"
+        "gregorian,2024,3,March,false,24,false,,,,,,\n"
+        "umm-al-qura,1445,9,Ramadan,false,14,false,,,,,,\n"
+        "visibility,1445,9,Ramadan,false,13,false,,,,,,\n"
+        "chinese,2024,2,Eryue,false,15,false,,Jiachen,Dragon,甲辰年二月,,\n"
+        "korean,2024,2,Eryue,false,15,false,,Jiachen,Dragon,甲辰年二月,,\n"
+        "vietnamese,2024,2,Eryue,false,15,false,,Jiachen,Dragon,甲辰年二月,,\n"
+        "hebrew,5784,13,Adar II,false,14,false,,,,,,\n"
+        "babylonian,,,,,,,,,,,,outside Nisannu 626/5 BC to the end of AD 75/76: the years of the kings and the Seleucid Era listed\n"},
         // The 4th day of 2033's leap month 11 (day 1 on 22 December); Vietnam's Buffalo.
         output_case{"--day 2033-12-25 --format json",
-        "{\"system\":\"julian\",\"year\":2033,\"month\":12,\"month_name\":\"December\",\"leap\":false,\"day\":12,\"uncertain\":false,\"other_start\":null,\"cycle\":null,\"animal\":null,\"characters\":null,\"note\":null}\n"
-        "{\"system\":\"gregorian\",\"year\":2033,\"month\":12,\"month_name\":\"December\",\"leap\":false,\"day\":25,\"uncertain\":false,\"other_start\":null,\"cycle\":null,\"animal\":null,\"characters\":null,\"note\":null}\n"
-        "{\"system\":\"umm-al-qura\",\"year\":1455,\"month\":10,\"month_name\":\"Shawwal\",\"leap\":false,\"day\":3,\"uncertain\":false,\"other_start\":null,\"cycle\":null,\"animal\":null,\"characters\":null,\"note\":null}\n"
-        "{\"system\":\"chinese\",\"year\":2033,\"month\":11,\"month_name\":\"Dongyue\",\"leap\":true,\"day\":4,\"uncertain\":false,\"other_start\":null,\"cycle\":\"Guichou\",\"animal\":\"Ox\",\"characters\":\"癸丑年闰冬月\",\"note\":null}\n"
-        "{\"system\":\"korean\",\"year\":2033,\"month\":11,\"month_name\":\"Dongyue\",\"leap\":true,\"day\":4,\"uncertain\":false,\"other_start\":null,\"cycle\":\"Guichou\",\"animal\":\"Ox\",\"characters\":\"癸丑年闰冬月\",\"note\":null}\n"
-        "{\"system\":\"vietnamese\",\"year\":2033,\"month\":11,\"month_name\":\"Dongyue\",\"leap\":true,\"day\":4,\"uncertain\":false,\"other_start\":null,\"cycle\":\"Guichou\",\"animal\":\"Buffalo\",\"characters\":\"癸丑年闰冬月\",\"note\":null}\n"
-        "{\"system\":\"hebrew\",\"year\":5794,\"month\":10,\"month_name\":\"Tevet\",\"leap\":false,\"day\":3,\"uncertain\":false,\"other_start\":null,\"cycle\":null,\"animal\":null,\"characters\":null,\"note\":null}\n"},
+        "{\"system\":\"julian\",\"year\":2033,\"month\":12,\"month_name\":\"December\",\"leap\":false,\"day\":12,\"uncertain\":false,\"other_start\":null,\"cycle\":null,\"animal\":null,\"characters\":null,\"king\":null,\"note\":null}\n"
+        "{\"system\":\"gregorian\",\"year\":2033,\"month\":12,\"month_name\":\"December\",\"leap\":false,\"day\":25,\"uncertain\":false,\"other_start\":null,\"cycle\":null,\"animal\":null,\"characters\":null,\"king\":null,\"note\":null}\n"
+        "{\"system\":\"umm-al-qura\",\"year\":1455,\"month\":10,\"month_name\":\"Shawwal\",\"leap\":false,\"day\":3,\"uncertain\":false,\"other_start\":null,\"cycle\":null,\"animal\":null,\"characters\":null,\"king\":null,\"note\":null}\n"
+        "{\"system\":\"chinese\",\"year\":2033,\"month\":11,\"month_name\":\"Dongyue\",\"leap\":true,\"day\":4,\"uncertain\":false,\"other_start\":null,\"cycle\":\"Guichou\",\"animal\":\"Ox\",\"characters\":\"癸丑年闰冬月\",\"king\":null,\"note\":null}\n"
+        "{\"system\":\"korean\",\"year\":2033,\"month\":11,\"month_name\":\"Dongyue\",\"leap\":true,\"day\":4,\"uncertain\":false,\"other_start\":null,\"cycle\":\"Guichou\",\"animal\":\"Ox\",\"characters\":\"癸丑年闰冬月\",\"king\":null,\"note\":null}\n"
+        "{\"system\":\"vietnamese\",\"year\":2033,\"month\":11,\"month_name\":\"Dongyue\",\"leap\":true,\"day\":4,\"uncertain\":false,\"other_start\":null,\"cycle\":\"Guichou\",\"animal\":\"Buffalo\",\"characters\":\"癸丑年闰冬月\",\"king\":null,\"note\":null}\n"
+        "{\"system\":\"hebrew\",\"year\":5794,\"month\":10,\"month_name\":\"Tevet\",\"leap\":false,\"day\":3,\"uncertain\":false,\"other_start\":null,\"cycle\":null,\"animal\":null,\"characters\":null,\"king\":null,\"note\":null}\n"
+        "{\"system\":\"babylonian\",\"year\":null,\"month\":null,\"month_name\":null,\"leap\":null,\"day\":null,\"uncertain\":null,\"other_start\":null,\"cycle\":null,\"animal\":null,\"characters\":null,\"king\":null,\"note\":\"outside Nisannu 626/5 BC to the end of AD 75/76: the years of the kings and the Seleucid Era listed\"}\n"},
+        // Nebuchadnezzar II 37, the year of the astronomical diary VAT 4956: 23 Ayyaru,
+        // whose day 1 (-0567-05-23) may be the day before; a date BC read as Julian.
+        output_case{"--day -0567-06-14",
+        "System         Year  Month  Name           Leap  Day  Uncertain    Cycle     Animal   Chinese  King\n"
+        "julian         -567      6  June                  14\n"
+        "gregorian      -567      6  June                   8\n"
+        "hebrew         3193      3  Sivan                 23\n"
+        "babylonian       37      2  Ayyaru                23  -0567-05-22                              Nebuchadnezzar II\n"
+        "Left out: umm-al-qura (the Umm al-Qura rule is not known before 1 Muharram 1392 AH (1972-02-16))\n"
+        "Left out: chinese (before lunar year 1645: the rule holds from the reform that brought the true solar terms)\n"
+        "Left out: korean (before lunar year 1645: the rule holds from the reform that brought the true solar terms)\n"
+        "Left out: vietnamese (before lunar year 1645: the rule holds from the reform that brought the true solar terms)\n"},
+        // Addaru II of SE 102 (Nisannu in -209, 0 mod 19: the cycle's first intercalation), day 6.
+        output_case{"--day -0208-03-20 --format csv",
+        "system,year,month,month_name,leap,day,uncertain,other_start,cycle,animal,characters,king,note\n"
+        "julian,-208,3,March,false,20,false,,,,,,\n"
+        "gregorian,-208,3,March,false,16,false,,,,,,\n"
+        "umm-al-qura,,,,,,,,,,,,the Umm al-Qura rule is not known before 1 Muharram 1392 AH (1972-02-16)\n"
+        "chinese,,,,,,,,,,,,before lunar year 1645: the rule holds from the reform that brought the true solar terms\n"
+        "korean,,,,,,,,,,,,before lunar year 1645: the rule holds from the reform that brought the true solar terms\n"
+        "vietnamese,,,,,,,,,,,,before lunar year 1645: the rule holds from the reform that brought the true solar terms\n"
+        "hebrew,3552,1,Nisan,false,7,false,,,,,,\n"
+        "babylonian,102,12,Addaru II,true,6,false,,,,,SE,\n"},
         // The last Julian day before the reform: read as Julian, 14 October in the Gregorian calendar; before 1645 and 1392 AH the other calendars are left out, each with why.
         output_case{"--day 1582-10-04",
-        "System         Year  Month  Name           Leap  Day  Uncertain    Cycle     Animal   Chinese\n"
+        "System         Year  Month  Name           Leap  Day  Uncertain    Cycle     Animal   Chinese  King\n"
         "julian         1582     10  October                4\n"
         "gregorian      1582     10  October               14\n"
         "hebrew         5343      7  Tishrei               18\n"
         "Left out: umm-al-qura (the Umm al-Qura rule is not known before 1 Muharram 1392 AH (1972-02-16))\n"
         "Left out: chinese (before lunar year 1645: the rule holds from the reform that brought the true solar terms)\n"
         "Left out: korean (before lunar year 1645: the rule holds from the reform that brought the true solar terms)\n"
-        "Left out: vietnamese (before lunar year 1645: the rule holds from the reform that brought the true solar terms)\n"}));
+        "Left out: vietnamese (before lunar year 1645: the rule holds from the reform that brought the true solar terms)\n"
+        "Left out: babylonian (outside Nisannu 626/5 BC to the end of AD 75/76: the years of the kings and the Seleucid Era listed)\n"}));
 
 class DayRefusals : public testing::TestWithParam<refusal_case> {};
 

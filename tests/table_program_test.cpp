@@ -378,8 +378,11 @@ TEST(Eclipses, AKindKeepsEveryPhaseThatMayBeOfIt)
                 expected.push_back(row);
             }
         }
-        const std::vector<std::string> rows =
+        std::vector<std::string> rows =
             csv_rows(run_table(split_arguments(span + " --eclipses=" + std::string(c.kind))).output);
+        for (std::string& row : rows) {
+            row.erase(row.rfind(','));  // the Saros series, which a table of eclipses alone ends with
+        }
         EXPECT_EQ(rows, expected) << c.kind;
         for (const std::string& row : rows) {
             kept.insert({csv_field(row, phase_field), csv_field(row, dynamical_field)});
@@ -606,6 +609,14 @@ INSTANTIATE_TEST_SUITE_P(
         refusal_case{"--year 2000 --eclipses=total,ring",
                      "unknown eclipse kind 'ring' (the kinds are total, annular, partial, penumbral, possible)"},
         refusal_case{"--year 2000 --eclipses=", "unknown eclipse kind '' (the kinds are total, annular, partial, penumbral, possible)"},
+        refusal_case{"--saros 223", "not a Saros series: '223' (expected a whole number from 0 to 222)"},
+        refusal_case{"--saros -1 --year 2000", "not a Saros series: '-1' (expected a whole number from 0 to 222)"},
+        refusal_case{"--saros 13.5", "not a Saros series: '13.5' (expected a whole number from 0 to 222)"},
+        refusal_case{"--saros 139 --month-start umm-al-qura --year 2024",
+                     "--saros lists the eclipses of a series among the phases: it does not go with --month-start"},
+        refusal_case{"--saros 139 --solar-terms --year 2024",
+                     "--saros lists the eclipses of a series among the phases: it does not go with --solar-terms"},
+        refusal_case{"--s 139", "ambiguous option: '--s' (could be --saros, --solar-terms)"},
         refusal_case{"--year 0 --format ics", "--format ics dates the years 1 to 9999 only: the selection reaches beyond them"},
         refusal_case{"--from 9999-12-01 --to 10000-01-31 --format ics",
                      "--format ics dates the years 1 to 9999 only: the selection reaches beyond them"},
@@ -813,6 +824,102 @@ std::vector<std::string> csv_table(std::string_view arguments)
     const program_result result = run_table(split_arguments(std::string(arguments) + " --format csv"));
     EXPECT_EQ(result.status, 0) << arguments << "\n" << result.diagnostics;
     return csv_rows(result.output);
+}
+
+// The Saros series of published eclipses, as the last field of a table of
+// eclipses: 2024-04-08 total solar 139 (NASA's SEsaros139), 2017-08-21
+// total solar 145 (eclipse2017.nasa.gov), 2019-01-06 partial solar 122
+// (Espenak, Observer's Handbook 2019), 2022-11-08 total lunar 136
+// (LEsaros136), 2018-01-31 total lunar 124 (NASA's LEsaros124).
+TEST(Saros, PublishedMembersInEveryFormat)
+{
+    const struct {
+        std::string_view day;
+        std::string_view phase;
+        std::string_view series;
+    } members[] = {
+        {"2024-04-08", "new", "139"}, {"2017-08-21", "new", "145"}, {"2019-01-06", "new", "122"},
+        {"2022-11-08", "full", "136"}, {"2018-01-31", "full", "124"},
+    };
+    for (const auto& m : members) {
+        const std::string span = "--from " + std::string(m.day) + " --to " + std::string(m.day) + " --phase " +
+                                 std::string(m.phase) + " --eclipses";
+        const std::vector<std::string> rows = csv_table(span);
+        ASSERT_EQ(rows.size(), 1u) << m.day;
+        EXPECT_EQ(csv_field(rows[0], 15), m.series) << m.day;
+        EXPECT_NE(run_table(split_arguments(span + " --format json")).output.find(",\"saros\":" + std::string(m.series) + "}\n"),
+                  std::string::npos) << m.day;
+        EXPECT_TRUE(run_table(split_arguments(span)).output.ends_with("  " + std::string(m.series) + "\n")) << m.day;
+    }
+    const program_result header = run_table(split_arguments("--year 2024 --eclipses --format csv"));
+    EXPECT_TRUE(header.output.starts_with("goldstine,islamic,hijri_year,hijri_month,brown,dynamical,phase,julian_day,calendar,"
+                                          "date,weekday,time,utc_offset,longitude,eclipse,saros\n"));
+    EXPECT_NE(run_table(split_arguments("--year 2024 --eclipses")).output.find("Eclipse            Saros\n"), std::string::npos);
+}
+
+// --saros N over NASA's catalogue of 1701 to 2200: a series is the chain of
+// eclipses 223 lunations apart through one published member, so its
+// catalogued eclipses are those of that phase whose k differs from the
+// member's by a multiple of 223. The table lists every one of them, solar
+// and lunar series of the number alike, and nothing else but the possible
+// eclipses that the catalogue has none at (possible is what the theory
+// cannot tell from none). Lunar 150 begins in 2013 and 110 ends in 2027
+// (the catalogue's b and e), solar 155 begins in 1928.
+TEST(Saros, ListsTheCataloguedSeriesAndBothKinds)
+{
+    std::ifstream table(REFERENCE_DATA_DIR "/nasa-eclipses-1701-2200.tsv");
+    ASSERT_TRUE(table) << "reference table nasa-eclipses-1701-2200.tsv not found";
+    std::set<std::pair<std::string, std::int64_t>> catalogued;  // phase, k
+    std::string line;
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string kind, date, time, type, gamma;
+        std::int64_t k = 0;
+        if (!line.starts_with("#") && fields >> kind >> date >> time >> type >> gamma >> k) {
+            catalogued.insert({kind == "solar" ? "new" : "full", k});
+        }
+    }
+    ASSERT_EQ(catalogued.size(), 2390u);
+    const struct {
+        std::string_view series;
+        std::string_view phase;  // of the published member
+        std::int64_t k;
+    } members[] = {{"139", "new", 300}, {"136", "full", 282}, {"150", "full", 165}, {"110", "full", 340}, {"155", "new", -885}};
+    const auto in_series = [](std::int64_t k, std::int64_t member) { return ((k - member) % 223 + 223) % 223 == 0; };
+    for (const auto& m : members) {
+        const std::vector<std::string> rows =
+            csv_table("--saros " + std::string(m.series) + " --from 1701-01-01 --to 2200-12-31");
+        std::set<std::pair<std::string, std::int64_t>> listed;
+        std::set<std::string> phases;
+        for (const std::string& row : rows) {
+            const std::pair<std::string, std::int64_t> at{csv_field(row, 6), std::stoll(csv_field(row, 5))};
+            EXPECT_EQ(csv_field(row, 15), m.series) << row;
+            phases.insert(at.first);
+            if (at.first == m.phase && catalogued.count(at) == 1) {
+                EXPECT_TRUE(in_series(at.second, m.k)) << m.series << ": " << row;
+                listed.insert(at);
+            } else if (at.first == m.phase) {
+                EXPECT_EQ(csv_field(row, 14), "possible") << m.series << ": not catalogued, " << row;
+            }
+        }
+        for (const auto& e : catalogued) {
+            if (e.first == m.phase && in_series(e.second, m.k)) {
+                EXPECT_EQ(listed.count(e), 1u) << m.series << ": NASA's eclipse at k = " << e.second;
+            }
+        }
+        EXPECT_EQ(phases.size(), 2u) << m.series << " lists one kind only";
+    }
+    // --eclipses=KIND narrows a series; alone it spans the years 1 to 3000:
+    // solar 139 from 1501-05-17 (Julian) to 2763-07-03 (NASA's SEsaros139).
+    const std::vector<std::string> total = csv_table("--saros 139 --eclipses=total --phase new");
+    ASSERT_FALSE(total.empty());
+    for (const std::string& row : total) {
+        EXPECT_NE(csv_field(row, 14).find("total"), std::string::npos) << row;
+    }
+    const std::vector<std::string> whole = csv_table("--saros 139 --phase new");
+    ASSERT_FALSE(whole.empty());
+    EXPECT_EQ(csv_field(whole.front(), date_field), "1501-05-17");
+    EXPECT_EQ(csv_field(whole.back(), date_field), "2763-07-03");
 }
 
 // The offset of each row of 2026 by its date, in a zone.

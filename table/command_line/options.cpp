@@ -54,7 +54,7 @@ const char* const usage_text =
     "  --day DATE [--at LAT,LON[,HEIGHT]]\n"
     "                        what DATE is in every calendar: Julian, Gregorian,\n"
     "                        Umm al-Qura, visibility (with --at), Chinese,\n"
-    "                        Korean, Vietnamese and Hebrew\n"
+    "                        Korean, Vietnamese, Hebrew and Babylonian\n"
     "  --babylonian-year \"KING N\" | \"SE N\"\n"
     "                        the Babylonian months of that regnal year (N = 0:\n"
     "                        the accession year from the accession on)\n"
@@ -71,7 +71,13 @@ const char* const usage_text =
     "                        total, annular, partial, penumbral, possible (an\n"
     "                        undecided partial/total is both; a possible one is\n"
     "                        partial at a New Moon, penumbral at a Full Moon);\n"
-    "                        every kind without a list; the list after '='\n"
+    "                        every kind without a list; the list after '='; the\n"
+    "                        rows then end with each eclipse's Saros series\n"
+    "  --saros N             only the eclipses of Saros series N (0 to 222), solar\n"
+    "                        and lunar (--eclipses=KIND narrows them); without\n"
+    "                        --date, --year, --from, --lunation or --hijri those\n"
+    "                        of the years 1 to 3000, where each series' number is\n"
+    "                        NASA's\n"
     "  --calendar auto|julian|gregorian\n"
     "                        calendar of dates typed and printed (default auto:\n"
     "                        Julian before the Gregorian reform of October 1582)\n"
@@ -181,6 +187,9 @@ const char* const usage_text =
     "the text with why on a last line; CSV and JSON give its row with why in\n"
     "note and no other field. --at adds the first visibility at that place, with\n"
     "--criterion, its days by the place's local mean time or --offset/--zone.\n"
+    "The Babylonian row gives the king (SE for the Seleucid Era), the regnal\n"
+    "year, the month (Ululu II and Addaru II leap) and the day at Babylon, from\n"
+    "Nisannu 626/5 BC to AD 75/76: lunation-table --day -0567-06-14.\n"
     "\n"
     "--month-start babylon with --year or --from/--to, and --babylonian-year, list\n"
     "the Babylonian months of 626/5 BC to AD 75/76, Julian dates at Babylon: each\n"
@@ -205,6 +214,7 @@ const char* const usage_text =
     "                 --zone Pacific/Kiritimati\n"
     "  lunation-table --month-start umm-al-qura --hijri 1445-09 --zone Europe/Paris\n"
     "  lunation-table --from now --phase new --eclipses=total --limit 1\n"
+    "  lunation-table --saros 139 --eclipses=total\n"
     "  lunation-table --year 2027 --zone Europe/Paris\n"
     "  lunation-table --from today --to 2027-12-31 --format ics > moon.ics\n"
     "  SOURCE_DATE_EPOCH=0 lunation-table --year 2027 --format ics > moon.ics\n"
@@ -1058,6 +1068,72 @@ bool read_eclipse_choice(const typed_options& typed, rows::selection& chosen, st
     return true;
 }
 
+// The years that --saros lists without a span: every series that has an
+// eclipse in them is numbered by saros_series_of as NASA's catalogues number
+// it (the series then begun are numbered 0 to 183, and NASA's lunar
+// series -20 to -1 ended long before: -10 in -1591, 3 in -1214; series 223
+// begins after 4000), and
+// the whole lives of the series of the present lie within them.
+constexpr std::int32_t first_series_year = 1;
+constexpr std::int32_t last_series_year = 3000;
+
+// The series numbers that saros_series_of gives.
+constexpr std::int64_t last_series_number = ephemeris::saros_lunations - 1;
+
+// Tells whether a request names its phases: a date, a year, a span, a run of
+// lunations or a Hijri label.
+bool names_its_phases(const typed_options& typed)
+{
+    return typed.has(id::date) || typed.has(id::year) || typed.has(id::from) || typed.has(id::to) ||
+           typed.has(id::lunation) || typed.has(id::hijri) || typed.has(id::count);
+}
+
+// Reads --saros N, when given, into series: false with an error for N
+// outside 0 to 222.
+bool read_saros(const typed_options& typed, std::optional<ephemeris::saros_series>& series, std::string& error)
+{
+    if (!typed.has(id::saros)) {
+        return true;
+    }
+    std::int64_t n = 0;
+    if (!read_whole_number(typed.value(id::saros), n) || n < 0 || n > last_series_number) {
+        error = "not a Saros series: " + quoted(typed.value(id::saros)) + " (expected a whole number from 0 to " +
+                std::to_string(last_series_number) + ")";
+        return false;
+    }
+    series = ephemeris::saros_series{static_cast<std::int32_t>(n)};
+    return true;
+}
+
+// The selection of --saros alone: the phases of the years first_series_year
+// to last_series_year in the frame.
+rows::selection series_life_selection(const civil_time::time_frame& frame, rows::phase_choice phases)
+{
+    rows::day_span span{};
+    span.start = start_of_year(first_series_year, frame);
+    span.end = start_of_year(last_series_year + 1, frame);
+    span.first_day = civil_time::civil_date{first_series_year, 1, 1};
+    span.last_day = civil_time::civil_date{last_series_year, 12, 31};
+    return rows::span_selection(span, phases);
+}
+
+// The options of other tables than the phases, which --saros does not go
+// with.
+constexpr option_id not_with_saros[] = {id::day, id::solar_terms, id::evening, id::babylonian_year, id::month_start};
+
+// Checks that --saros, when given, asks for phases.
+bool saros_is_of_phases(const typed_options& typed, std::string& error)
+{
+    const auto other = std::find_if(std::begin(not_with_saros), std::end(not_with_saros),
+                                    [&](option_id o) { return typed.has(o); });
+    if (!typed.has(id::saros) || other == std::end(not_with_saros)) {
+        return true;
+    }
+    error = "--saros lists the eclipses of a series among the phases: it does not go with --" +
+            std::string(option_entries[static_cast<std::size_t>(*other)].name);
+    return false;
+}
+
 // The Gregorian year (UT) of an instant.
 std::int64_t gregorian_year_of(double julian_day)
 {
@@ -1156,7 +1232,7 @@ request_kind parse_arguments(int argc, const char* const* argv, table_request& r
         break;
     }
     request = table_request{};
-    if (!picture_is_of_phases_or_months(typed, error)) {
+    if (!picture_is_of_phases_or_months(typed, error) || !saros_is_of_phases(typed, error)) {
         return request_kind::usage_error;
     }
     if (typed.has(id::day)) {
@@ -1202,8 +1278,21 @@ request_kind parse_arguments(int argc, const char* const* argv, table_request& r
     request.frame.zone = request.zone.get();
     const bool calendar_file = request.format == table_format::ics;
     const auto last_year = static_cast<std::int32_t>(calendar_file ? last_calendar_file_year : rows::latest_year);
-    if (!make_selection(typed, request.frame, phase_years, last_year, phases, request.chosen, error) ||
-        !read_eclipse_choice(typed, request.chosen, error) ||
+    std::optional<ephemeris::saros_series> series;
+    if (!read_saros(typed, series, error)) {
+        return request_kind::usage_error;
+    }
+    if (series && !names_its_phases(typed)) {
+        request.chosen = series_life_selection(request.frame, phases);
+    } else if (!make_selection(typed, request.frame, phase_years, last_year, phases, request.chosen, error)) {
+        return request_kind::usage_error;
+    }
+    // A series is of eclipses: of every kind unless --eclipses chose some.
+    request.chosen.saros = series;
+    if (series) {
+        request.chosen.eclipses = rows::every_eclipse_kind;
+    }
+    if (!read_eclipse_choice(typed, request.chosen, error) ||
         (calendar_file && !within_calendar_file_years(request.chosen, error)) || !picture_span_fits(request, error)) {
         return request_kind::usage_error;
     }

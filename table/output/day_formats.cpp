@@ -49,6 +49,10 @@ bool lunisolar(const day_record& r)
 {
     return r.row.holds && r.row.lunisolar;
 }
+bool counted_by_king(const day_record& r)
+{
+    return r.row.holds && !r.row.king.empty();
+}
 bool left_out(const day_record& r)
 {
     return !r.row.holds;
@@ -119,6 +123,8 @@ constexpr day_field day_fields[] = {
      },
      nullptr, "Buffalo", true},
     {"characters", "Chinese", json_value::string, lunisolar, write_characters, nullptr, "", true},
+    {"king", "King", json_value::string, counted_by_king, [](text_line& l, const day_record& r) { append_text(l, r.row.king); },
+     nullptr, "", true},
     {"note", "", json_value::string, left_out, [](text_line& l, const day_record& r) { append_text(l, r.row.why); }, nullptr,
      "", true},
 };

@@ -6,6 +6,7 @@
 #include "civil_time/time_zone.hpp"
 
 #include "ephemeris/calendar.hpp"
+#include "ephemeris/saros.hpp"
 
 #include <algorithm>
 #include <cstring>
@@ -19,10 +20,10 @@ namespace {
 
 constexpr std::string_view text_headers[column_count] = {
     "Goldstine", "Islamic",  "Hijri", "Brown", "Dynamical", "Phase", "Julian Day",
-    "Calendar",  "Date",     "Weekday", "",    "Longitude", "Eclipse"};
+    "Calendar",  "Date",     "Weekday", "",    "Longitude", "Eclipse", "Saros"};
 // Columns written flush left in text; the others stand flush right.
 constexpr bool left_aligned[column_count] = {false, false, true,  false, false, true, false,
-                                             true,  false, true, false, false, true};
+                                             true,  false, true, false, false, true, false};
 constexpr std::string_view column_gap = "  ";
 
 // The phases' names, by phase_index: as text shows them, and as CSV and
@@ -70,8 +71,15 @@ void add_cell(row_texts& t, column c, Add&& add)
     add_cell(t, index(c), add);
 }
 
-void texts_of(const rows::phase_row& row, const civil_time::time_frame& frame, row_texts& t)
+// The Saros series of a row's eclipse.
+std::int64_t series_of(const rows::phase_row& row)
 {
+    return ephemeris::saros_series_of(row.phase, row.names.dynamical).number;
+}
+
+void texts_of(const rows::phase_row& row, const table_layout& layout, row_texts& t)
+{
+    const civil_time::time_frame& frame = layout.frame;
     const numbers::lunation_names& n = row.names;
     add_cell(t, column::goldstine, [&](text_line& b) { append_integer(b, n.goldstine); });
     add_cell(t, column::islamic, [&](text_line& b) { append_integer(b, n.islamic); });
@@ -104,6 +112,9 @@ void texts_of(const rows::phase_row& row, const civil_time::time_frame& frame, r
              });
     add_cell(t, column::longitude, [&](text_line& b) { append_decimal(b, row.longitude, 3); });
     t.cells[index(column::eclipse)] = ephemeris::eclipse_text(row.eclipse);
+    if (layout.saros) {
+        add_cell(t, column::saros, [&](text_line& b) { append_integer(b, series_of(row)); });
+    }
 }
 
 
@@ -167,6 +178,7 @@ enum record_field : std::size_t {
     utc_offset_field,
     longitude_field,
     eclipse_field,
+    saros_field,  // a table of eclipses only
     record_field_count
 };
 // The fields of a phase's record, in the order of the enumeration above: the
@@ -181,7 +193,7 @@ constexpr phase_record_field phase_record_fields[record_field_count] = {
     {"goldstine", bare}, {"islamic", bare},   {"hijri_year", bare}, {"hijri_month", bare},
     {"brown", bare},     {"dynamical", bare}, {"phase", string},    {"julian_day", bare},
     {"calendar", string}, {"date", string},   {"weekday", string},  {"time", string},
-    {"utc_offset", string}, {"longitude", bare}, {"eclipse", string}};
+    {"utc_offset", string}, {"longitude", bare}, {"eclipse", string}, {"saros", bare}};
 
 constexpr bool json_string(std::size_t f)
 {
@@ -236,7 +248,8 @@ void add_field(text_line& line, table_format format, std::size_t f, Add&& add)
 // key and a string's quote), and the names with what stands around them
 // (the phase's with the marks before it and before the Julian Day, the
 // calendar's up to the date, the weekday's up to the time, the eclipse's to
-// the end of the line, or the eclipse field empty and the end).
+// the end of the line, or the eclipse field empty and the end; in a table of
+// eclipses the eclipse's up to the Saros series, and the end after it).
 } // namespace
 
 struct record_texts {
@@ -245,15 +258,23 @@ struct record_texts {
     short_text calendars[2];
     short_text weekdays[7];
     short_text eclipses[static_cast<std::size_t>(ephemeris::eclipse_class::annular_total) + 1];
+    short_text eclipses_then_saros[static_cast<std::size_t>(ephemeris::eclipse_class::annular_total) + 1];
+    short_text line_end;
 };
 
 namespace {
+
+// The end of a record's line: "}" and a line end in JSON, a line end in CSV.
+std::string_view line_end_of(table_format format)
+{
+    return format == table_format::json ? "}\n" : "\n";
+}
 
 // Given the format, the field of a name, the name (none: an empty field)
 // and whether the line ends after it, returns the short text of the marks
 // before the field, the name, and the marks before the next field or the
 // line's end.
-short_text name_between(table_format format, std::size_t f, std::string_view name, bool none)
+short_text name_between(table_format format, std::size_t f, std::string_view name, bool none, bool line_ends)
 {
     text_buffer b;
     append_to(b, [&](text_line& line) {
@@ -265,10 +286,10 @@ short_text name_between(table_format format, std::size_t f, std::string_view nam
             append_text(line, name);
             close_field(line, format, f);
         }
-        if (f + 1 < record_field_count) {
+        if (!line_ends) {
             open_field(line, format, f + 1);
         } else {
-            append_text(line, format == table_format::json ? "}\n" : "\n");
+            append_text(line, line_end_of(format));
         }
     });
     return make_short_text(b.view());
@@ -288,17 +309,21 @@ record_texts make_record_texts(table_format format)
         t.before[f] = make_short_text(b.view());
     }
     for (std::size_t phase = 0; phase < std::size(phase_names); ++phase) {
-        t.phases[phase] = name_between(format, phase_field, phase_names[phase], false);
+        t.phases[phase] = name_between(format, phase_field, phase_names[phase], false, false);
     }
-    t.calendars[0] = name_between(format, calendar_field, calendar_name(ephemeris::calendar_kind::julian, false), false);
-    t.calendars[1] = name_between(format, calendar_field, calendar_name(ephemeris::calendar_kind::gregorian, false), false);
+    t.calendars[0] =
+        name_between(format, calendar_field, calendar_name(ephemeris::calendar_kind::julian, false), false, false);
+    t.calendars[1] =
+        name_between(format, calendar_field, calendar_name(ephemeris::calendar_kind::gregorian, false), false, false);
     for (std::int32_t w = 0; w < 7; ++w) {
-        t.weekdays[w] = name_between(format, weekday_field, weekday_name(w), false);
+        t.weekdays[w] = name_between(format, weekday_field, weekday_name(w), false, false);
     }
     for (std::size_t c = 0; c < std::size(t.eclipses); ++c) {
         const std::string_view name = ephemeris::eclipse_text(static_cast<ephemeris::eclipse_class>(c));
-        t.eclipses[c] = name_between(format, eclipse_field, name, name.empty());
+        t.eclipses[c] = name_between(format, eclipse_field, name, name.empty(), true);
+        t.eclipses_then_saros[c] = name_between(format, eclipse_field, name, name.empty(), false);
     }
+    t.line_end = make_short_text(line_end_of(format));
     return t;
 }
 
@@ -420,10 +445,12 @@ const text_buffer& numbers_of(table_layout& layout, const numbers::lunation_name
 
 // Appends the fields of an unsettled row after its lunation numbers: the
 // phase, and the instant's fields empty.
-void append_unsettled_fields(text_line& line, table_format format, const rows::phase_row& row)
+void append_unsettled_fields(text_line& line, const table_layout& layout, const rows::phase_row& row)
 {
+    const table_format format = layout.format;
     add_field(line, format, phase_field, [&](text_line& b) { append_text(b, phase_name(row, false)); });
-    for (std::size_t f = julian_day_field; f < record_field_count; ++f) {
+    const std::size_t end = layout.saros ? record_field_count : saros_field;
+    for (std::size_t f = julian_day_field; f < end; ++f) {
         add_empty_field(line, format, f);
     }
     if (format == table_format::json) {
@@ -468,7 +495,13 @@ char* write_settled_fields(char* p, const table_layout& layout, const record_tex
         p = write_short(p, layout.offset_fields);
     }
     p = write_decimal<3>(p, row.longitude);
-    return write_short(p, t.eclipses[static_cast<std::size_t>(row.eclipse)]);
+    const auto eclipse = static_cast<std::size_t>(row.eclipse);
+    if (!layout.saros) {
+        return write_short(p, t.eclipses[eclipse]);
+    }
+    p = write_short(p, t.eclipses_then_saros[eclipse]);
+    p = write_integer(p, series_of(row));
+    return write_short(p, t.line_end);
 }
 
 // Puts a CSV row or a JSON object: its lunation's numbers, then its fields.
@@ -483,7 +516,7 @@ void put_record(output_stream& out, table_layout& layout, const rows::phase_row&
             line.size += static_cast<std::size_t>(p - start);
         } else {
             line.size += numbers.size;
-            append_unsettled_fields(line, layout.format, row);
+            append_unsettled_fields(line, layout, row);
         }
     });
 }
@@ -541,7 +574,8 @@ bool put_event(output_stream& out, const table_layout& layout, const rows::phase
 table_layout make_table_layout(table_format format, const civil_time::time_frame& frame, const rows::selection& chosen,
                                const calendar_file_stamp& stamp)
 {
-    table_layout layout{format, frame, {}, {}, nullptr, {}, {}, {}, stamp.version, {}};
+    table_layout layout{format, frame, {}, {}, nullptr, {}, {}, {}, stamp.version, {}, false};
+    layout.saros = chosen.eclipses.has_value() && format != table_format::ics;
     if (format == table_format::csv || format == table_format::json) {
         layout.offset_fields = offset_between(format, frame.offset_minutes);
         layout.records = &record_texts_of(format);
@@ -588,7 +622,8 @@ void put_header(output_stream& out, const table_layout& layout)
         return;
     }
     if (layout.format == table_format::csv) {
-        put_csv_header(out, phase_record_fields);
+        put_csv_header(out, phase_record_fields,
+                       [&](std::string_view key) { return layout.saros || key != phase_record_fields[saros_field].key; });
         return;
     }
     if (layout.format == table_format::json) {
@@ -601,6 +636,9 @@ void put_header(output_stream& out, const table_layout& layout)
     text_buffer time;
     append_to(time, [&](text_line& line) { append_time_header(line, layout.frame); });
     cells[index(column::time)] = time.view();
+    if (!layout.saros) {
+        cells[index(column::saros)] = {};
+    }
     put_text_line(out, layout, cells);
 }
 
@@ -621,7 +659,7 @@ bool put_row(output_stream& out, table_layout& layout, const rows::phase_row& ro
         return true;
     }
     row_texts texts;
-    texts_of(row, layout.frame, texts);
+    texts_of(row, layout, texts);
     put_text_line(out, layout, texts.cells);
     return true;
 }

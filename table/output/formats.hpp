@@ -30,8 +30,9 @@ enum class column : std::size_t {
     time,  // CSV and JSON: time, utc_offset
     longitude,
     eclipse,
+    saros,  // only in a table of eclipses (--eclipses or --saros)
 };
-constexpr std::size_t column_count = static_cast<std::size_t>(column::eclipse) + 1;
+constexpr std::size_t column_count = static_cast<std::size_t>(column::saros) + 1;
 
 // The place of a column in arrays of column_count values.
 constexpr std::size_t index(column c)
@@ -60,10 +61,14 @@ struct table_layout {
     // of its events, their DTSTAMP among them.
     std::string_view version;
     calendar_event_texts events{};
+    // Text, CSV and JSON: each row ends with its eclipse's Saros series (a
+    // table of eclipses only, whose every row has one).
+    bool saros = false;
 };
 
 // Given the format, the frame, the selection and what a calendar file tells
-// of itself (ics only), returns the layout. For
+// of itself (ics only), returns the layout: with the Saros column when the
+// selection keeps eclipses alone (a calendar file names none). For
 // text the columns are made as wide as the header and the widest value that
 // the selection can hold (found from the first and the last lunation, as
 // each number grows in magnitude towards one end).

@@ -111,6 +111,11 @@ void check_arguments(std::string_view bytes)
         }
         return;
     }
+    // A Saros series is a choice among eclipses, of a number that exists.
+    if (request.chosen.saros &&
+        (!request.chosen.eclipses || request.chosen.saros->number < 0 || request.chosen.saros->number > 222)) {
+        fail("a Saros series without eclipses or of no series");
+    }
     const rows::lunation_run& run = request.chosen.lunations;
     if (run.count < 1 || run.count > most_lunations) fail("a count of lunations out of range");
     if (request.kind == table::table_kind::phases && request.format == table::table_format::ics) {
