@@ -188,7 +188,7 @@ py::dtype day_dtype()
                      LUNATION_FIELD(r, month_name), LUNATION_FIELD(r, leap), LUNATION_FIELD(r, day),
                      LUNATION_FIELD(r, uncertain), LUNATION_FIELD(r, other_start),
                      LUNATION_FIELD(r, cycle), LUNATION_FIELD(r, animal),
-                     LUNATION_FIELD(r, characters), LUNATION_FIELD(r, note)},
+                     LUNATION_FIELD(r, characters), LUNATION_FIELD(r, king), LUNATION_FIELD(r, note)},
                     sizeof(r));
 }
 

@@ -233,6 +233,7 @@ day_record make_day_record(const rows::day_row& row, ephemeris::calendar_option 
     if (row.has_other) {
         put_day(r.other_start, civil_time::civil_day_of(row.other_first_day, option));
     }
+    put_text(r.king, row.king);
     if (row.lunisolar) {
         put_year_names(r, row.calendar, static_cast<std::int32_t>(row.year), row.month, row.leap);
     }

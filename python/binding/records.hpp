@@ -157,6 +157,7 @@ struct day_record {
     ucs4_text<8> cycle;         // the lunisolar year's name in pinyin, "Dingwei"
     ucs4_text<8> animal;        // its animal, "Goat"
     ucs4_text<8> characters;    // its year and month, "丁未年二月"
+    ucs4_text<24> king;         // babylonian: the king (or "SE") its year is counted by
     ucs4_text<128> note;        // why the rule does not hold, or ""
 };
 

@@ -203,7 +203,8 @@ def day(date, *, at=None, criterion="yallop", zone=None, calendar="auto"):
     Returns a structured array, a record a calendar, with the fields
     system, year (int, the calendar's own), month (int), month_name (str),
     leap (bool), day (int), uncertain (bool), other_start, cycle, animal,
-    characters and note (str), named as the CSV's columns. A calendar whose
+    characters, king (the Babylonian year's) and note (str), named as the
+    CSV's columns. A calendar whose
     rule does not hold on the day has its system and its note (why) only,
     0, False and "" in the fields the CSV leaves empty.
     """

@@ -321,6 +321,8 @@ DAYS = [
     (datetime.date(2023, 3, 25), {}, []),
     # Before the Umm al-Qura rule and the lunisolar reform: rows with a note.
     ("1000-03-10", {}, []),
+    # A Babylonian day, counted by the king's regnal year, its day 1 uncertain.
+    ("-0567-06-14", {}, []),
     # The visibility row, its month's day 1 uncertain with another possible day.
     ("2028-04-27", {"at": (21.4, 39.8)}, ["--at", "21.4,39.8"]),
     # The evenings by a zone's clock half a day ahead of the place's: day 1 a day later.
