@@ -359,7 +359,12 @@ std::string row_svg(const picture& p, const picture_row& row, std::size_t n, dou
     }
     std::string lines = "<path class=\"cells\" d=\"";
     for (int d = 0; d <= row_days; ++d) {
-        lines += "M" + mm(grid_x + d * cell_width) + " " + mm(top) + "v" + mm(height);
+        lines += 'M';
+        lines += mm(grid_x + d * cell_width);
+        lines += ' ';
+        lines += mm(top);
+        lines += 'v';
+        lines += mm(height);
     }
     s += lines + "\"/>\n";
     for (int d = 0; d < row_days; ++d) {
