@@ -125,6 +125,25 @@ py::dtype phase_dtype()
                     sizeof(r));
 }
 
+// The phase's fields, the Saros series after the eclipse, as the table's
+// CSV has it.
+py::dtype eclipse_dtype()
+{
+    using r = phase_record;
+    constexpr std::size_t at = offsetof(eclipse_record, phase);
+    const auto in_phase = [](field f) { return field{f.name, f.format, f.offset + at}; };
+    return dtype_of({in_phase(LUNATION_FIELD(r, goldstine)), in_phase(LUNATION_FIELD(r, islamic)),
+                     in_phase(LUNATION_FIELD(r, hijri_year)), in_phase(LUNATION_FIELD(r, hijri_month)),
+                     in_phase(LUNATION_FIELD(r, brown)), in_phase(LUNATION_FIELD(r, dynamical)),
+                     in_phase(LUNATION_FIELD(r, phase)), in_phase(LUNATION_FIELD(r, julian_day)),
+                     in_phase(LUNATION_FIELD(r, calendar)), in_phase(LUNATION_FIELD(r, date)),
+                     in_phase(LUNATION_FIELD(r, weekday)), in_phase(LUNATION_FIELD(r, time)),
+                     in_phase(LUNATION_FIELD(r, utc_offset)), in_phase(LUNATION_FIELD(r, longitude)),
+                     in_phase(LUNATION_FIELD(r, eclipse)), LUNATION_FIELD(eclipse_record, saros),
+                     in_phase(LUNATION_FIELD(r, instant))},
+                    sizeof(eclipse_record));
+}
+
 py::dtype term_dtype()
 {
     using r = term_record;
@@ -266,10 +285,16 @@ py::array phases(const std::tuple<std::string, py::object>& first, const std::tu
     const frame_with_zone frame = read_frame(calendar, zone);
     rows::selection chosen = rows::span_selection(
         read_span(read_date_argument(first), read_date_argument(last), frame.frame, phase_years), choice);
-    if (kinds) {
-        chosen.eclipses = read_kinds(*kinds);
+    if (!kinds) {
+        return phase_array(chosen, frame.frame);
     }
-    return phase_array(chosen, frame.frame);
+    chosen.eclipses = read_kinds(*kinds);
+    return array_of<eclipse_record>(eclipse_dtype(), most_phases(chosen), [&](auto&& put) {
+        rows::for_each_row(chosen, frame.frame, [&](const rows::phase_row& row) {
+            put(make_eclipse_record(row));
+            return true;
+        });
+    });
 }
 
 py::array lunation_phases(std::int32_t goldstine)

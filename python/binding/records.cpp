@@ -5,6 +5,7 @@
 #include "calendars/babylonian.hpp"
 #include "calendars/chinese.hpp"
 
+#include "ephemeris/saros.hpp"
 #include "ephemeris/solar_terms.hpp"
 
 #include <cmath>
@@ -122,6 +123,11 @@ phase_record make_phase_record(const rows::phase_row& row)
     put_text(r.eclipse, ephemeris::eclipse_text(row.eclipse));
     r.instant = datetime64_us{microseconds_of(row.julian_day)};
     return r;
+}
+
+eclipse_record make_eclipse_record(const rows::phase_row& row)
+{
+    return eclipse_record{make_phase_record(row), ephemeris::saros_series_of(row.phase, row.names.dynamical).number};
 }
 
 term_record make_term_record(const rows::term_row& row)

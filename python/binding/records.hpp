@@ -57,6 +57,17 @@ struct phase_record {
 // Given a phase's row, returns its record.
 phase_record make_phase_record(const rows::phase_row& row);
 
+// A phase of a table of eclipses: the phase's fields, and the Saros series
+// of its eclipse (0 to 222, as the table's saros column gives it).
+struct eclipse_record {
+    phase_record phase;
+    std::int32_t saros;
+};
+
+// Given the row of a phase at which an eclipse is possible or found, returns
+// its record.
+eclipse_record make_eclipse_record(const rows::phase_row& row);
+
 struct term_record {
     std::int32_t longitude;     // the Sun's apparent longitude, degrees, a multiple of 15
     ucs4_text<32> name;         // "Lichun (Start of Spring)"

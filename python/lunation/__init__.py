@@ -120,7 +120,9 @@ def eclipses(start, end, kinds=None):
 
     kinds: None for every kind, or some of "total", "annular", "partial",
     "penumbral" and "possible", as a list or as text "total,annular" (as
-    ``--eclipses=LIST``). Returns the array of phases() in UT.
+    ``--eclipses=LIST``). Returns the array of phases() in UT with, after
+    the eclipse, its Saros series (``saros``, 0 to 222), as the table of
+    eclipses gives it.
     """
     if kinds is None:
         listed = "total,annular,partial,penumbral,possible"

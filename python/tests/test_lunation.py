@@ -247,10 +247,10 @@ def test_bad_input_is_refused_with_the_table_words(call, error, words):
     ("penumbral", "--eclipses=penumbral"),
 ])
 def test_eclipses_equal_the_table(kinds, table_kinds):
-    # The table of eclipses ends with each one's Saros series, which the module does not give.
-    rows = [{k: v for k, v in row.items() if k != "saros"}
-            for row in table_csv("--from", "2020-01-01", "--to", "2029-12-31", table_kinds)]
-    assert_same_rows(lunation.eclipses("2020-01-01", "2029-12-31", kinds), rows)
+    # Each eclipse with its Saros series, as the table of eclipses ends.
+    found = lunation.eclipses("2020-01-01", "2029-12-31", kinds)
+    assert found.dtype.names[-2:] == ("saros", "instant")
+    assert_same_rows(found, table_csv("--from", "2020-01-01", "--to", "2029-12-31", table_kinds))
 
 
 @pytest.mark.parametrize("zone", [None, "Asia/Shanghai"])
