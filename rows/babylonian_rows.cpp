@@ -78,16 +78,14 @@ babylonian_choice choose_babylonian_days(std::optional<ephemeris::day_number> fi
     return choice;
 }
 
-babylonian_choice choose_babylonian_year(std::string_view typed)
+babylonian_choice choose_babylonian_year(std::string_view typed, std::string_view shown)
 {
     const babylonian_span span = babylonian_calendar_span();
     if (!span.found) {
         return refused(std::string(not_settled_text));
     }
     const calendars::babylonian_year_text year = calendars::parse_babylonian_year(typed);
-    // Built by appending: GCC 12's -Wrestrict misreads "'" + text + "'" at -O3.
-    std::string quoted(1, '\'');
-    quoted.append(typed).push_back('\'');
+    const std::string quoted(shown);
     if (year.status != calendars::king_lookup_status::found) {
         std::string names;
         for (const calendars::reign& r : calendars::babylonian_reigns()) {

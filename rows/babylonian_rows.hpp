@@ -72,10 +72,11 @@ babylonian_choice choose_babylonian_days(std::optional<ephemeris::day_number> fi
                                          std::optional<ephemeris::day_number> last);
 
 // Given a regnal year as typed, "KING N" or "SE N" (calendars::
-// parse_babylonian_year), returns the selection of its months; refused for
-// an unknown or ambiguous king, a year outside the list, or a calendar that
-// did not settle.
-babylonian_choice choose_babylonian_year(std::string_view typed);
+// parse_babylonian_year), and the typed text as a refusal shows it (quoted,
+// its control bytes escaped, by the caller's rule), returns the selection of
+// its months; refused for an unknown or ambiguous king, a year outside the
+// list, or a calendar that did not settle.
+babylonian_choice choose_babylonian_year(std::string_view typed, std::string_view shown);
 
 // What a walk gives back: whether every year it took settled.
 enum class babylonian_walk { done, not_settled };

@@ -133,7 +133,14 @@ day_row lunisolar_row(std::string_view system, calendars::lunisolar_calendar cal
     case calendars::lunisolar_status::before_reform:
         return left_out(system, before_reform_why);
     case calendars::lunisolar_status::not_settled:
-        return left_out(system, d.year > calendars::last_reckoned_year ? beyond_lunisolar_why : lunisolar_not_settled_why);
+        // A day of the last reckoned year's civil year or later may belong
+        // to the lunar year after it, which is not reckoned.
+        return left_out(system, d.year > calendars::last_reckoned_year ||
+                                        ephemeris::jd_to_calendar(ephemeris::noon_of(day),
+                                                                  ephemeris::calendar_option::gregorian)
+                                                .year >= calendars::last_reckoned_year
+                                    ? beyond_lunisolar_why
+                                    : lunisolar_not_settled_why);
     case calendars::lunisolar_status::found:
         break;
     }

@@ -108,6 +108,8 @@ TEST(BabylonianTable, RefusalsNameTheChoices)
     } cases[] = {
         {{"--babylonian-year", "Dar 1"}, "an ambiguous king's name: 'Dar 1' " + kings},
         {{"--babylonian-year", "Sargon 1"}, "not a Babylonian year: 'Sargon 1' " + kings},
+        // The typed text quoted as every refusal quotes it, a control byte escaped.
+        {{"--babylonian-year", "Ne\x01" "b 37"}, "not a Babylonian year: 'Ne\\x01b 37' " + kings},
         {{"--babylonian-year", "Cyrus 10"},
          "no such Babylonian year: 'Cyrus 10' (the list runs from Nisannu 626/5 BC (-0625-04-05) to the end of AD "
          "75/76 (0076-03-24))"},
@@ -118,6 +120,8 @@ TEST(BabylonianTable, RefusalsNameTheChoices)
          "--format ics does not go with --babylonian-year (expected text, csv or json)"},
         {{"--babylonian-year", "SE 1", "--zone", "UTC"},
          "--zone does not go with --babylonian-year, whose days are Julian dates at Babylon"},
+        {{"--babylonian-year", "SE 1", "--phase", "all"},
+         "--phase does not go with --babylonian-year, which lists the months of one year"},
         // The tables that are chosen before the Babylonian year refuse it.
         {{"--evening", "2027-01-01", "--at", "21.4,39.8", "--babylonian-year", "SE 5"},
          "--babylonian-year does not go with --evening, which shows one evening"},

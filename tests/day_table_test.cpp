@@ -101,6 +101,18 @@ INSTANTIATE_TEST_SUITE_P(
         "vietnamese,,,,,,,,,,,,before lunar year 1645: the rule holds from the reform that brought the true solar terms\n"
         "hebrew,3552,1,Nisan,false,7,false,,,,,,\n"
         "babylonian,102,12,Addaru II,true,6,false,,,,,SE,\n"},
+        // After the last reckoned lunar year: the lunisolar calendars say so,
+        // though the year that failed to settle is not known.
+        output_case{"--day 12000-03-01",
+        "System         Year  Month  Name           Leap  Day  Uncertain    Cycle     Animal   Chinese  King\n"
+        "julian        11999     12  December               4\n"
+        "gregorian     12000      3  March                  1\n"
+        "umm-al-qura   11727     10  Shawwal               20\n"
+        "hebrew        15760     10  Tevet                 16\n"
+        "Left out: chinese (after lunar year 11999: the last whose months lie within the sky's years)\n"
+        "Left out: korean (after lunar year 11999: the last whose months lie within the sky's years)\n"
+        "Left out: vietnamese (after lunar year 11999: the last whose months lie within the sky's years)\n"
+        "Left out: babylonian (outside Nisannu 626/5 BC to the end of AD 75/76: the years of the kings and the Seleucid Era listed)\n"},
         // The last Julian day before the reform: read as Julian, 14 October in the Gregorian calendar; before 1645 and 1392 AH the other calendars are left out, each with why.
         output_case{"--day 1582-10-04",
         "System         Year  Month  Name           Leap  Day  Uncertain    Cycle     Animal   Chinese  King\n"
@@ -138,6 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
                      "--criterion goes with --day only with --at, the place of the visibility row"},
         refusal_case{"--day 2027-02-06 --at 91,0", "place out of range: '91,0' (latitude -90 to 90, longitude -180 to 180, height 0 to 10000 metres)"},
         // --da begins both --date and --day.
-        refusal_case{"--da 2027-02-06", "ambiguous option: '--da' (could be --date, --day)"}));
+        refusal_case{"--da 2027-02-06", "ambiguous option: '--da' (could be --date, --day)"},
+        refusal_case{"--d 2027-02-06", "ambiguous option: '--d' (could be --date, --day)"},
+        refusal_case{"--year -567 --babylo", "ambiguous option: '--babylo' (could be --babylon, --babylonian-year)"}));
 
 } // namespace

@@ -48,13 +48,26 @@ class MonthRows : public testing::TestWithParam<output_case> {};
 // almanacs. The Babylonian month of -567 is Nisanu of the 37th year of
 // Nebuchadnezzar II, which R.A. Parker and W.H. Dubberstein (Babylonian
 // Chronology 626 B.C.-A.D. 75, 1956) begin on 23 April 568 BC (Julian).
+// Babylon's month starts of a run of lunations or by a chosen clock are its
+// month starts alone, and standard error says where the Babylonian months
+// are; the other rules' tables write nothing there.
+std::string babylon_run_notice(std::string_view arguments)
+{
+    if (arguments.find("--month-start babylon") == std::string_view::npos) {
+        return "";
+    }
+    return "lunation-table: these are Babylon's month starts alone, labelled by the Hijri count: the Babylonian "
+           "months, with their kings and years, are listed by --year or --from/--to without --offset or --zone, or "
+           "by --babylonian-year\n";
+}
+
 TEST_P(MonthRows, AreAsTheRuleDecides)
 {
     const auto& c = GetParam();
     const program_result result = run_table(c.arguments);
     const bool json = c.arguments.find("json") != std::string_view::npos;
     EXPECT_EQ(result.output, (json ? std::string() : std::string(month_header)) + std::string(c.output));
-    EXPECT_EQ(result.diagnostics, "");
+    EXPECT_EQ(result.diagnostics, babylon_run_notice(c.arguments));
     EXPECT_EQ(result.status, 0);
 }
 
@@ -362,7 +375,7 @@ TEST(ChosenClock, ShowsTheTimesOfAFixedPlace)
     for (const auto& c : cases) {
         const program_result result = run_table(c.arguments);
         EXPECT_EQ(result.output, std::string(clock_month_header) + std::string(c.output)) << c.arguments;
-        EXPECT_EQ(result.diagnostics, "") << c.arguments;
+        EXPECT_EQ(result.diagnostics, babylon_run_notice(c.arguments)) << c.arguments;
         EXPECT_EQ(result.status, 0) << c.arguments;
     }
     // --babylon is Babylon's own frame, UT+03:00 and Julian: no clock chosen.

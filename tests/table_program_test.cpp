@@ -540,7 +540,10 @@ TEST_P(Refusals, NameTheProblemWithStatusTwoAndNoOutput)
 INSTANTIATE_TEST_SUITE_P(
     UsageErrors, Refusals,
     testing::Values(
-        refusal_case{"", "nothing to list: give --date, --year, --from (and --to), --lunation, --hijri or --evening"},
+        refusal_case{"", "nothing to list: give --date, --year, --from (and --to), --lunation, --hijri, --evening, "
+                         "--solar-terms, --day, --babylonian-year or --saros"},
+        refusal_case{"--phase all", "nothing to list: give --date, --year, --from (and --to), --lunation, --hijri, "
+                                    "--evening, --solar-terms, --day, --babylonian-year or --saros"},
         refusal_case{"--date 1582-10-10",
                      "no such date in the auto calendar: 1582-10-10 (dropped at the Gregorian reform)"},
         refusal_case{"--date 2000-02-30", "no such date in the auto calendar: 2000-02-30 (February 2000 has 29 days)"},
@@ -578,6 +581,12 @@ INSTANTIATE_TEST_SUITE_P(
         refusal_case{"--year 2000 --count 3", "--count goes with --date, a single --lunation or --hijri YEAR-MM"},
         refusal_case{"--year 2000 --lunation 1", "give only one of --date, --year, --from (and --to), --lunation and --hijri"},
         refusal_case{"--year 2000 --date 2000-01-01", "give only one of --date, --year, --from (and --to), --lunation and --hijri"},
+        refusal_case{"--year 2027 --eclipses --phase first",
+                     "--eclipses lists the New and Full Moons that have an eclipse: it does not go with --phase first"},
+        refusal_case{"--saros 131 --phase last --year 2027",
+                     "--saros lists the New and Full Moons that have an eclipse: it does not go with --phase last"},
+        refusal_case{"--month-start babylon", "--month-start babylon needs --year, --from (and --to), --date, --lunation "
+                                              "or --hijri, or --babylonian-year"},
         refusal_case{"--year 2000 --phase quarter", "not a phase: 'quarter' (expected new, first, full, last, both or all)"},
         refusal_case{"--year 2000 --format xml", "not a format: 'xml' (expected text, csv, json, ics or svg)"},
         refusal_case{"--year 2000 --calendar hebrew", "not a calendar: 'hebrew' (expected auto, julian or gregorian)"},

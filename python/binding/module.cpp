@@ -486,7 +486,7 @@ table_and_notice month_starts(const std::string& rule, const std::tuple<std::str
 
 table_and_notice babylonian_year(const std::string& typed)
 {
-    const rows::babylonian_choice chosen = rows::choose_babylonian_year(typed);
+    const rows::babylonian_choice chosen = rows::choose_babylonian_year(typed, quoted(typed));
     if (!chosen.chosen) {
         throw std::invalid_argument(chosen.error);
     }

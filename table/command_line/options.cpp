@@ -199,8 +199,9 @@ const char* const usage_text =
     "rule of 499/8 to 434/3 BC, \"uncertain\" near its threshold). A KING is named\n"
     "as the manual lists the kings, in any case, or by any beginning that names\n"
     "one only. Days outside the calendar are refused; a span that reaches past it\n"
-    "is cut to it, with a notice. --format ics keeps the months of --month-start\n"
-    "babylon without the Babylonian labels.\n"
+    "is cut to it, with a notice. A run of lunations, --offset or --zone, and the\n"
+    "formats ics and svg keep Babylon's month starts without the Babylonian\n"
+    "labels (text, CSV and JSON say so on standard error).\n"
     "\n"
     "Examples:\n"
     "  lunation-table --date 2000-01-06\n"
@@ -562,7 +563,8 @@ bool one_kind(const typed_options& typed, std::string& error)
     const int kinds = (typed.has(id::date)) + (typed.has(id::year)) +
                       (typed.has(id::from) || typed.has(id::to)) + (typed.has(id::lunation)) + typed.has(id::hijri);
     if (kinds == 0) {
-        error = "nothing to list: give --date, --year, --from (and --to), --lunation, --hijri or --evening";
+        error = "nothing to list: give --date, --year, --from (and --to), --lunation, --hijri, --evening, "
+                "--solar-terms, --day, --babylonian-year or --saros";
         return false;
     }
     if (kinds > 1) {
@@ -686,8 +688,17 @@ bool read_month_request(const typed_options& typed, table_request& request, std:
 {
     rows::phase_choice phases = rows::phase_choice::both;
     request.kind = table_kind::months;
-    if (!read_month_rule(typed, request.rule, error) || !read_evening_frame(typed, request, error) ||
-        !choose_format_and_phases(typed, request.format, phases, error)) {
+    if (!read_month_rule(typed, request.rule, error)) {
+        return false;
+    }
+    if (!typed.has(id::date) && !typed.has(id::year) && !typed.has(id::from) && !typed.has(id::to) &&
+        !typed.has(id::lunation) && !typed.has(id::hijri)) {
+        const std::string_view rule = typed.value(id::month_start);
+        error = "--month-start " + std::string(rule) + " needs --year, --from (and --to), --date, --lunation or --hijri" +
+                (rule == "babylon" ? ", or --babylonian-year" : "");
+        return false;
+    }
+    if (!read_evening_frame(typed, request, error) || !choose_format_and_phases(typed, request.format, phases, error)) {
         return false;
     }
     // The days asked for are the rule's own, dated by its frame; a chosen
@@ -828,8 +839,10 @@ bool read_babylonian_request(const typed_options& typed, table_request& request,
 {
     for (const option_id other : not_with_babylonian) {
         if (typed.has(other)) {
+            const bool of_the_clock = other == id::calendar || other == id::offset || other == id::zone;
             error = "--" + std::string(option_entries[static_cast<std::size_t>(other)].name) +
-                    " does not go with --babylonian-year, whose days are Julian dates at Babylon";
+                    (of_the_clock ? " does not go with --babylonian-year, whose days are Julian dates at Babylon"
+                                  : " does not go with --babylonian-year, which lists the months of one year");
             return false;
         }
     }
@@ -852,11 +865,19 @@ bool read_babylonian_request(const typed_options& typed, table_request& request,
         error = "--format ics does not go with --babylonian-year (expected text, csv or json)";
         return false;
     }
-    const rows::babylonian_choice year = rows::choose_babylonian_year(typed.value(id::babylonian_year));
+    const rows::babylonian_choice year = rows::choose_babylonian_year(typed.value(id::babylonian_year), quoted(typed.value(id::babylonian_year)));
     error = year.error;
     request.babylonian = year.selection;
     return year.chosen;
 }
+
+// What a table of Babylon's month starts without the Babylonian labels says
+// on standard error: a run of lunations and a chosen clock list the month
+// starts alone, labelled by the Hijri count as the other rules are.
+constexpr const char* unlabelled_babylon_notice =
+    "these are Babylon's month starts alone, labelled by the Hijri count: the Babylonian months, with "
+    "their kings and years, are listed by --year or --from/--to without --offset or --zone, or by "
+    "--babylonian-year";
 
 // Turns a request of --month-start babylon over a span of days, without a
 // chosen clock, into the table of Babylonian months of its days within the
@@ -1068,6 +1089,20 @@ bool read_eclipse_choice(const typed_options& typed, rows::selection& chosen, st
     return true;
 }
 
+// Checks that eclipses, when asked for, may be at the chosen phases: only
+// New and Full Moons have them, so a quarter alone lists none.
+bool eclipses_of_chosen_phases(const typed_options& typed, rows::phase_choice phases, std::string& error)
+{
+    const bool quarter_alone = phases == rows::phase_choice::first_quarter || phases == rows::phase_choice::last_quarter;
+    if (quarter_alone && (typed.has(id::eclipses) || typed.has(id::saros))) {
+        error = std::string(typed.has(id::saros) ? "--saros" : "--eclipses") +
+                " lists the New and Full Moons that have an eclipse: it does not go with --phase " +
+                typed.value(id::phase);
+        return false;
+    }
+    return true;
+}
+
 // The years that --saros lists without a span: every series that has an
 // eclipse in them is numbered by saros_series_of as NASA's catalogues number
 // it (the series then begun are numbered 0 to 183, and NASA's lunar
@@ -1263,6 +1298,10 @@ request_kind parse_arguments(int argc, const char* const* argv, table_request& r
         const bool labelled = request.rule.rule == calendars::month_rule::babylon && request.chosen.span &&
                               !request.clock_chosen && request.format != table_format::ics &&
                               request.format != table_format::svg;
+        if (request.rule.rule == calendars::month_rule::babylon && !labelled &&
+            request.format != table_format::ics && request.format != table_format::svg && request.notice.empty()) {
+            request.notice = unlabelled_babylon_notice;
+        }
         return !labelled || choose_babylonian_span(request, error) ? request_kind::table : request_kind::usage_error;
     }
     if (typed.has(id::at) || typed.has(id::criterion)) {
@@ -1292,7 +1331,7 @@ request_kind parse_arguments(int argc, const char* const* argv, table_request& r
     if (series) {
         request.chosen.eclipses = rows::every_eclipse_kind;
     }
-    if (!read_eclipse_choice(typed, request.chosen, error) ||
+    if (!read_eclipse_choice(typed, request.chosen, error) || !eclipses_of_chosen_phases(typed, phases, error) ||
         (calendar_file && !within_calendar_file_years(request.chosen, error)) || !picture_span_fits(request, error)) {
         return request_kind::usage_error;
     }

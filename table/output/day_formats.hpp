@@ -16,7 +16,7 @@ namespace table {
 // Puts the rows in the format (text, csv or json), the other possible day 1
 // of an uncertain month named in the calendar option's calendar. CSV's keys:
 // system, year, month, month_name, leap, day, uncertain, other_start, cycle,
-// animal, characters, note. A calendar whose rule does not hold on the day
+// animal, characters, king, note. A calendar whose rule does not hold on the day
 // has its system and note (why) only, every other field empty (null in
 // JSON); text leaves it out of the table and names it after it, with why,
 // on a line "Left out: chinese (why)". cycle, animal and characters are

@@ -27,7 +27,8 @@ struct lit_shape {
 lit_shape lit_shape_of(double elongation);
 
 // Given a phase, returns the elongation the solver finds it at, degrees:
-// 0 for the New Moon, 180 for the Full Moon.
+// 0 for the New Moon, 90 for the first quarter, 180 for the Full Moon, 270
+// for the last quarter.
 double phase_elongation(ephemeris::phase_index phase);
 
 // Given the centre (cx, cy) and radius r of a disc in the picture's units
