@@ -120,6 +120,8 @@ TEST(BabylonianTable, RefusalsNameTheChoices)
          "--format ics does not go with --babylonian-year (expected text, csv or json)"},
         {{"--babylonian-year", "SE 1", "--zone", "UTC"},
          "--zone does not go with --babylonian-year, whose days are Julian dates at Babylon"},
+        {{"--babylonian-year", "SE 1", "--month-start", "umm\x1c"},
+         "--babylonian-year lists Babylonian months: it does not go with --month-start 'umm\\x1c'"},
         {{"--babylonian-year", "SE 1", "--phase", "all"},
          "--phase does not go with --babylonian-year, which lists the months of one year"},
         // The tables that are chosen before the Babylonian year refuse it.

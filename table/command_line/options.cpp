@@ -848,7 +848,7 @@ bool read_babylonian_request(const typed_options& typed, table_request& request,
     }
     if (typed.has(id::month_start) && std::string_view(typed.value(id::month_start)) != "babylon") {
         error = "--babylonian-year lists Babylonian months: it does not go with --month-start " +
-                std::string(typed.value(id::month_start));
+                quoted(typed.value(id::month_start));
         return false;
     }
     if (typed.has(id::year) || typed.has(id::from) || typed.has(id::to)) {
