@@ -1,5 +1,6 @@
 #include "rows/lunisolar_rows.hpp"
 
+#include "civil_time/field_text.hpp"
 #include "civil_time/local_time.hpp"
 
 namespace rows {
@@ -12,6 +13,22 @@ civil_time::civil_date gregorian_date_of(ephemeris::day_number day)
 civil_time::civil_date first_lunisolar_month_day(calendars::lunisolar_calendar calendar)
 {
     return gregorian_date_of(calendars::lunar_year_months(calendar, first_lunisolar_year).months[0].first_day);
+}
+
+std::string lunisolar_era_notice(calendars::lunisolar_calendar calendar, const day_span& span)
+{
+    if (span.first_day.year != first_lunisolar_year) {
+        return "";
+    }
+    const civil_time::civil_date first = first_lunisolar_month_day(calendar);
+    if (!(span.first_day < first)) {
+        return "";
+    }
+    civil_time::text_buffer date;
+    civil_time::append_iso_date(date, first.year, first.month, first.day);
+    return "the rule holds from lunar year " + std::to_string(first_lunisolar_year) + ", whose month 1 begins on " +
+           std::string(date.view()) + ": the months before it belong to lunar year " +
+           std::to_string(first_lunisolar_year - 1) + " and are left out";
 }
 
 } // namespace rows

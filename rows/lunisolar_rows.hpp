@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 namespace rows {
 
@@ -35,6 +36,13 @@ civil_time::civil_date gregorian_date_of(ephemeris::day_number day);
 // rule gives: month 1 of lunar year 1645. The months whose day 1 is before
 // it, in January 1645, belong to lunar year 1644, before the reform.
 civil_time::civil_date first_lunisolar_month_day(calendars::lunisolar_calendar calendar);
+
+// Given a calendar and a span of days, returns what a table of its months
+// says when the span begins before the rule's first month, in January 1645:
+// "the rule holds from lunar year 1645, whose month 1 begins on 1645-01-28:
+// the months before it belong to lunar year 1644 and are left out"; empty
+// when it does not.
+std::string lunisolar_era_notice(calendars::lunisolar_calendar calendar, const day_span& span);
 
 // Calls emit(row) for every month of the calendar whose day 1, as a
 // Gregorian date, lies within the span's first to last day, month by month

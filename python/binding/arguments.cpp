@@ -57,8 +57,7 @@ Value choose_word(std::string_view typed, std::string_view what, const std::arra
 void check_year(std::int64_t year, const accepted_years& years)
 {
     if (year < years.first || year > years.last) {
-        refuse("year out of range" + std::string(years.purpose) + ": " + std::to_string(year) + " (years from " +
-               std::to_string(years.first) + " to " + std::to_string(years.last) + " are accepted)");
+        refuse(year_out_of_range(std::to_string(year), years));
     }
 }
 
@@ -130,9 +129,10 @@ span_end read_end(const date_argument& argument, const civil_time::time_frame& f
 
 } // namespace
 
-std::string quoted(std::string_view text)
+std::string year_out_of_range(std::string_view year, const accepted_years& years)
 {
-    return "'" + std::string(text) + "'";
+    return "year out of range" + std::string(years.purpose) + ": " + std::string(year) + " (years from " +
+           std::to_string(years.first) + " to " + std::to_string(years.last) + " are accepted)";
 }
 
 frame_with_zone read_frame(std::string_view calendar, const std::optional<std::string>& zone)

@@ -8,6 +8,7 @@
 #include "rows/selection.hpp"
 
 #include "civil_time/local_time.hpp"
+#include "civil_time/quoted_text.hpp"
 #include "civil_time/time_zone.hpp"
 
 #include <cstdint>
@@ -65,7 +66,13 @@ rows::phase_choice read_phase_choice(std::string_view name);
 // Given a list KIND[,KIND]... (as --eclipses=LIST), returns the kinds.
 rows::eclipse_kinds read_kinds(std::string_view list);
 
-// The text quoted as refusals quote it: 'text'.
-std::string quoted(std::string_view text);
+// Given a year as the caller wrote it (decimal digits, of any size) and the
+// years accepted, returns the refusal: "year out of range for solar terms:
+// 1000 (years from 1066 to 3843 are accepted)".
+std::string year_out_of_range(std::string_view year, const accepted_years& years);
+
+// Typed text as the table program's refusals quote it: 'text', escaped and
+// cut short.
+using civil_time::quoted;
 
 } // namespace python_module

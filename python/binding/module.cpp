@@ -8,6 +8,7 @@
 #include "rows/babylonian_rows.hpp"
 #include "rows/day_rows.hpp"
 #include "rows/evening_times.hpp"
+#include "rows/lunisolar_rows.hpp"
 #include "rows/month_era.hpp"
 #include "rows/month_rows.hpp"
 #include "rows/selection.hpp"
@@ -243,14 +244,24 @@ std::size_t most_phases(const rows::selection& chosen)
     return static_cast<std::size_t>(chosen.lunations.count) * (chosen.phases == rows::phase_choice::all ? 4 : 2);
 }
 
-// A date argument as lunation/__init__.py hands it over: (kind, value).
-date_argument read_date_argument(const std::tuple<std::string, py::object>& typed)
+// A date argument as lunation/__init__.py hands it over: (kind, value),
+// read with the years accepted, which refuse a year beyond 64 bits in the
+// words of every other year out of range.
+date_argument read_date_argument(const std::tuple<std::string, py::object>& typed, const accepted_years& years)
 {
     const auto& [kind, value] = typed;
     if (kind == "text") {
         return typed_text{value.cast<std::string>()};
     }
-    const auto n = value.cast<std::int64_t>();
+    std::int64_t n = 0;
+    try {
+        n = value.cast<std::int64_t>();
+    } catch (const py::cast_error&) {
+        if (kind == "year" && py::isinstance<py::int_>(value)) {
+            throw std::invalid_argument(year_out_of_range(py::str(value).cast<std::string>(), years));
+        }
+        throw;
+    }
     if (kind == "year") {
         return whole_year{n};
     }
@@ -264,6 +275,13 @@ date_argument read_date_argument(const std::tuple<std::string, py::object>& type
         return ut_microseconds{n};
     }
     throw std::invalid_argument("not a kind of date: " + kind);
+}
+
+// The span of days between two date arguments, as read_span gives it.
+rows::day_span span_between(const std::tuple<std::string, py::object>& first, const std::tuple<std::string, py::object>& last,
+                            const civil_time::time_frame& frame, const accepted_years& years)
+{
+    return read_span(read_date_argument(first, years), read_date_argument(last, years), frame, years);
 }
 
 // The array of the phases of a selection, in the frame.
@@ -283,8 +301,7 @@ py::array phases(const std::tuple<std::string, py::object>& first, const std::tu
 {
     const rows::phase_choice choice = read_phase_choice(phase);
     const frame_with_zone frame = read_frame(calendar, zone);
-    rows::selection chosen = rows::span_selection(
-        read_span(read_date_argument(first), read_date_argument(last), frame.frame, phase_years), choice);
+    rows::selection chosen = rows::span_selection(span_between(first, last, frame.frame, phase_years), choice);
     if (!kinds) {
         return phase_array(chosen, frame.frame);
     }
@@ -306,7 +323,7 @@ py::array solar_terms(const std::tuple<std::string, py::object>& first, const st
                       const std::optional<std::string>& zone)
 {
     const frame_with_zone frame = read_frame("auto", zone);
-    const rows::day_span span = read_span(read_date_argument(first), read_date_argument(last), frame.frame, term_years);
+    const rows::day_span span = span_between(first, last, frame.frame, term_years);
     // The walk goes from the year before the first day's to the year after the last day's.
     const auto years = static_cast<std::size_t>(span.last_day.year - span.first_day.year + 3);
     return array_of<term_record>(term_dtype(), years * ephemeris::terms_per_year, [&](auto&& put) {
@@ -436,19 +453,19 @@ table_and_notice month_starts(const std::string& rule, const std::tuple<std::str
         refuse_place_and_criterion(rule, at, criterion);
         civil_time::time_frame gregorian{};
         gregorian.option = ephemeris::calendar_option::gregorian;
-        const rows::day_span span = read_span(read_date_argument(first), read_date_argument(last), gregorian, lunisolar_years);
+        const rows::day_span span = span_between(first, last, gregorian, lunisolar_years);
         return {array_of<lunisolar_record>(lunisolar_dtype(), most_months(span), [&](auto&& put) {
                     rows::for_each_lunisolar_month(*calendar, span, [&](const rows::lunisolar_row& row) {
                         put(make_lunisolar_record(row));
                         return true;
                     });
                 }),
-                std::nullopt};
+                notice_of(rows::lunisolar_era_notice(*calendar, span))};
     }
     if (rule == "hebrew") {
         refuse_place_and_criterion(rule, at, criterion);
         const civil_time::time_frame frame{};
-        const rows::day_span span = read_span(read_date_argument(first), read_date_argument(last), frame, hebrew_years);
+        const rows::day_span span = span_between(first, last, frame, hebrew_years);
         return {array_of<hebrew_record>(hebrew_dtype(), most_months(span), [&](auto&& put) {
                     rows::for_each_hebrew_month(span, frame.option, [&](const rows::hebrew_row& row) {
                         put(make_hebrew_record(row));
@@ -458,7 +475,7 @@ table_and_notice month_starts(const std::string& rule, const std::tuple<std::str
                 std::nullopt};
     }
     const month_rule_and_frame chosen = read_month_rule(rule, at, criterion);
-    const rows::day_span span = read_span(read_date_argument(first), read_date_argument(last), chosen.frame, month_years);
+    const rows::day_span span = span_between(first, last, chosen.frame, month_years);
     if (chosen.rule.rule == calendars::month_rule::babylon) {
         const rows::babylonian_choice babylonian =
             rows::choose_babylonian_days(rows::day_of_date(span.first_day, chosen.frame.option),
@@ -496,15 +513,16 @@ table_and_notice babylonian_year(const std::string& typed)
 py::array day(const std::tuple<std::string, py::object>& date, const std::optional<std::vector<double>>& at,
               const std::string& criterion, const std::optional<std::string>& zone, const std::string& calendar)
 {
-    const date_argument argument = read_date_argument(date);
+    const date_argument argument = read_date_argument(date, phase_years);
     if (const auto* text = std::get_if<typed_text>(&argument); text != nullptr && text->text.find('T') != std::string::npos) {
         throw std::invalid_argument("not a date: " + quoted(text->text) + " for day (expected YYYY-MM-DD)");
     }
+    const frame_with_zone frame = read_frame(calendar, zone);
+    // A year beyond the table's (a datetime64 too far to count) is refused as such.
+    const rows::day_span span = read_span(argument, argument, frame.frame, phase_years);
     if (std::holds_alternative<whole_year>(argument)) {
         throw std::invalid_argument("not a date: a year names no day (expected a date)");
     }
-    const frame_with_zone frame = read_frame(calendar, zone);
-    const rows::day_span span = read_span(argument, argument, frame.frame, phase_years);
     rows::day_query query{};
     query.day = rows::day_of_date(span.first_day, frame.frame.option).value_or(ephemeris::day_number{});
     if (at) {

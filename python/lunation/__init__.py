@@ -22,6 +22,7 @@ rows (a span cut to a calendar's years) is a warning (UserWarning) here.
 """
 
 import datetime as _datetime
+import math as _math
 import warnings as _warnings
 
 import numpy as _numpy
@@ -33,6 +34,20 @@ __all__ = ["phases", "lunation", "eclipses", "month_starts", "babylonian_year", 
 _EPOCH = _datetime.datetime(1970, 1, 1)
 _EPOCH_UT = _EPOCH.replace(tzinfo=_datetime.timezone.utc)
 _MICROSECOND = _datetime.timedelta(microseconds=1)
+
+
+def _year_of(value):
+    """The astronomical year of a datetime64 (exact, in any unit)."""
+    return int(value.astype("datetime64[Y]").astype(_numpy.int64)) + 1970
+
+
+# The whole years that datetime64[us] counts in 64 bits, some 290,000 years
+# either way from 1970. A datetime64 beyond them would wrap round in
+# microseconds, or be cut to 32 bits as a year: it is handed over as its
+# year, beyond every table's, to be refused in the table's words.
+_MOST_MICROSECONDS = _numpy.iinfo(_numpy.int64).max
+_MICROSECOND_YEARS = range(_year_of(_numpy.datetime64(-_MOST_MICROSECONDS, "us")) + 1,
+                           _year_of(_numpy.datetime64(_MOST_MICROSECONDS, "us")))
 
 
 def _date_argument(value, name):
@@ -52,11 +67,33 @@ def _date_argument(value, name):
     if isinstance(value, _numpy.datetime64):
         if _numpy.isnat(value):
             raise ValueError(f"{name}: not a date: NaT")
+        year = _year_of(value)
+        if year not in _MICROSECOND_YEARS:
+            return ("year", year)
         unit, _ = _numpy.datetime_data(value.dtype)
         if unit in ("Y", "M", "W", "D"):
             return ("days", int(value.astype("datetime64[D]").astype(_numpy.int64)))
         return ("ut_us", int(value.astype("datetime64[us]").astype(_numpy.int64)))
     raise TypeError(f"{name}: not a date: {value!r} (expected a date, datetime, datetime64, ISO text or year)")
+
+
+def _coordinate(x):
+    """A coordinate as a float; a number too large for one is infinite, as
+    float("1e400") is, which the binding refuses as beyond the extremes."""
+    try:
+        return float(x)
+    except OverflowError:
+        return _math.inf if x > 0 else -_math.inf
+
+
+def _place_argument(at):
+    """at=(LAT, LON[, HEIGHT]) as floats for the binding, which checks them."""
+    if at is None:
+        return None
+    try:
+        return [_coordinate(x) for x in at]
+    except (TypeError, ValueError):
+        raise TypeError(f"at: not a place: {at!r} (expected (LAT, LON[, HEIGHT]), numbers)") from None
 
 
 def _text_argument(value, name):
@@ -159,11 +196,12 @@ def month_starts(rule, start, end, *, at=None, criterion="yallop"):
     hebrew: goldstine, year (AM), month_name, month_start, calendar,
         weekday, days, molad_julian_day, new_moon.
     A span that reaches beyond the years of the Babylonian calendar, or
-    begins before the Umm al-Qura rule is known, is cut to them with a
+    begins before the Umm al-Qura rule is known or before the lunisolar
+    rule's first month (in January 1645), is cut to them with a
     UserWarning that says so (the table's notice); one wholly outside them
     raises ValueError.
     """
-    place = None if at is None else [float(x) for x in at]
+    place = _place_argument(at)
     return _with_notice(_lunation.month_starts(_text_argument(rule, "rule"), _date_argument(start, "start"),
                                                _date_argument(end, "end"), place,
                                                _text_argument(criterion, "criterion")))
@@ -212,7 +250,7 @@ def day(date, *, at=None, criterion="yallop", zone=None, calendar="auto"):
     """
     if isinstance(date, bool) or isinstance(date, (int, _numpy.integer)):
         raise TypeError(f"date: not a date: {date!r} (a year names no day)")
-    place = None if at is None else [float(x) for x in at]
+    place = _place_argument(at)
     return _lunation.day(_date_argument(date, "date"), place, _text_argument(criterion, "criterion"),
                          None if zone is None else _text_argument(zone, "zone"), _text_argument(calendar, "calendar"))
 

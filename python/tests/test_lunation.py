@@ -196,6 +196,25 @@ REFUSALS = [
     (lambda: lunation.phases("2027-03-01", "2027-02-01"), ValueError, "the end is before the start"),
     (lambda: lunation.phases(50001, 50001), ValueError,
      "year out of range: 50001 (years from -50000 to 50000 are accepted)"),
+    # A year of any size is a whole number out of range, never a failed cast.
+    (lambda: lunation.phases(10**30, 2027), ValueError,
+     "year out of range: 1000000000000000000000000000000 (years from -50000 to 50000 are accepted)"),
+    (lambda: lunation.phases(2027, -2**63 - 1), ValueError, "year out of range: -9223372036854775809 (years"),
+    (lambda: lunation.solar_terms(numpy.uint64(2**63), 2**63), ValueError,
+     "year out of range for solar terms: 9223372036854775808 (years from 1066 to 3843 are accepted)"),
+    (lambda: lunation.month_starts("hebrew", 2027, 2**64), ValueError,
+     "year out of range for the hebrew months: 18446744073709551616"),
+    # A datetime64 too far to count in microseconds, or in 32 bits as a year, by its own year.
+    (lambda: lunation.phases(numpy.datetime64(-2**62, "s"), 2027), ValueError, "year out of range: -146138510344 (years"),
+    (lambda: lunation.phases(2027, numpy.datetime64(2**62, "ms")), ValueError, "year out of range: 146140482 (years"),
+    (lambda: lunation.day(numpy.datetime64(-2**62, "D")), ValueError, "year out of range: -12626367463881308 (years"),
+    # Typed text quoted as the table quotes it: escaped, and cut after 40 bytes.
+    (lambda: lunation.phases("2027-01-01\x00x", "2027-12-31"), ValueError,
+     "not a date: '2027-01-01\\x00x' (expected YYYY-MM-DD or YYYY-MM-DDTHH:MM)"),
+    (lambda: lunation.phases("2027-01-01\t" + "x" * 30, "2027-12-31"), ValueError,
+     "not a date: '2027-01-01\\t" + "x" * 29 + "'... (expected"),
+    (lambda: lunation.day("2027-03-10T1\n2:00"), ValueError, "not a date: '2027-03-10T1\\n2:00' for day"),
+    (lambda: lunation.phases(2027, 2027, zone="Europe/\x7fParis"), ValueError, "unknown time zone 'Europe/\\x7fParis'"),
     (lambda: lunation.phases(2027, 2027, phase="quarter"), ValueError,
      "not a phase: 'quarter' (expected new, first, full, last, both or all)"),
     (lambda: lunation.phases(2027, 2027, calendar="hebrew"), ValueError, "not a calendar: 'hebrew'"),
@@ -207,6 +226,10 @@ REFUSALS = [
     (lambda: lunation.month_starts("visibility", 2027, 2027), ValueError, "needs at="),
     (lambda: lunation.month_starts("umm-al-qura", 2027, 2027, at=(21.4, 39.8)), ValueError, "at="),
     (lambda: lunation.month_starts("visibility", 2027, 2027, at=(91, 0)), ValueError, "not a place"),
+    # A coordinate too large for a float is beyond the extremes; one that is no number is refused.
+    (lambda: lunation.month_starts("visibility", 2027, 2027, at=(0, -10**400)), ValueError, "not a place: latitude"),
+    (lambda: lunation.day("2027-03-10", at=("north", 0)), TypeError, "at: not a place: ('north', 0)"),
+    (lambda: lunation.day("2027-03-10", at=5), TypeError, "at: not a place: 5"),
     (lambda: lunation.month_starts("visibility", 2027, 2027, at=(0, 0), criterion="naked"), ValueError,
      "not a criterion: 'naked'"),
     (lambda: lunation.month_starts("lunar", 2027, 2027), ValueError, "not a month rule: 'lunar'"),
@@ -239,6 +262,30 @@ def test_bad_input_is_refused_with_the_table_words(call, error, words):
     with pytest.raises(error) as refused:
         call()
     assert words in str(refused.value)
+
+
+def table_refusal(*arguments):
+    """What lunation-table says when it refuses the arguments (exit status 2),
+    without the program's name and the line that points to --help."""
+    done = subprocess.run([TABLE, *arguments], capture_output=True, text=True)
+    assert done.returncode == 2
+    return done.stderr.splitlines()[0].removeprefix("lunation-table: ")
+
+
+# Refusals whose words are the table's to the letter.
+REFUSED_AS_THE_TABLE = [
+    (lambda: lunation.month_starts("umm-al-qura", 1900, 1900), ["--month-start", "umm-al-qura", "--year", "1900"]),
+    (lambda: lunation.phases(2**63 - 1, 2**63 - 1), ["--year", str(2**63 - 1)]),
+    (lambda: lunation.phases(2027, 2027, phase="a\x01b\tc\\"), ["--year", "2027", "--phase", "a\x01b\tc\\"]),
+    (lambda: lunation.phases(2027, 2027, phase="\u00e9" * 30), ["--year", "2027", "--phase", "\u00e9" * 30]),
+]
+
+
+@pytest.mark.parametrize("call, table_arguments", REFUSED_AS_THE_TABLE)
+def test_a_refusal_has_the_table_words_to_the_letter(call, table_arguments):
+    with pytest.raises(ValueError) as refused:
+        call()
+    assert str(refused.value) == table_refusal(*table_arguments)
 
 
 @pytest.mark.parametrize("kinds, table_kinds", [
@@ -292,8 +339,12 @@ CUT_SPANS = [
     (("babylon", 70, 80), ["--month-start", "babylon", "--from", "0070-01-01", "--to", "0080-12-31"]),
     (("babylon", "-0700-01-01", "0100-12-31"), ["--month-start", "babylon", "--from", "-0700-01-01", "--to", "0100-12-31"]),
     (("umm-al-qura", 1971, 1972), ["--month-start", "umm-al-qura", "--from", "1971-01-01", "--to", "1972-12-31"]),
+    # The lunisolar months of January 1645 belong to lunar year 1644, before the rule.
+    (("chinese", "1645-01-01", "1645-12-31"), ["--month-start", "chinese", "--from", "1645-01-01", "--to", "1645-12-31"]),
+    (("vietnamese", 1645, 1645), ["--month-start", "vietnamese", "--year", "1645"]),
     # Within the years: no notice.
     (("babylon", "-0625-04-05", "-0620-12-31"), ["--month-start", "babylon", "--from", "-0625-04-05", "--to", "-0620-12-31"]),
+    (("chinese", "1645-01-28", "1645-12-31"), ["--month-start", "chinese", "--from", "1645-01-28", "--to", "1645-12-31"]),
 ]
 
 

@@ -941,15 +941,7 @@ bool read_lunisolar_request(const typed_options& typed, calendars::lunisolar_cal
         return false;
     }
     // A span from January 1645 begins before the first month of the rule.
-    if (span.first_day.year == rows::first_lunisolar_year) {
-        const civil_time::civil_date first = rows::first_lunisolar_month_day(calendar);
-        if (span.first_day < first) {
-            text_buffer date;
-            append_iso_date(date, first.year, first.month, first.day);
-            request.notice = "the rule holds from lunar year 1645, whose month 1 begins on " + std::string(date.view()) +
-                             ": the months before it belong to lunar year 1644 and are left out";
-        }
-    }
+    request.notice = rows::lunisolar_era_notice(calendar, span);
     return true;
 }
 

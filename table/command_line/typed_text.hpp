@@ -1,6 +1,8 @@
-// What a user typed, as a refusal quotes it, and the option name nearest to a
-// mistyped one.
+// What a user typed, as a refusal quotes it (civil_time's quoted, under the
+// name the command line uses), and the option name nearest to a mistyped one.
 #pragma once
+
+#include "civil_time/quoted_text.hpp"
 
 #include <cstddef>
 #include <span>
@@ -9,16 +11,8 @@
 
 namespace table {
 
-// The most bytes of a typed text that a refusal quotes.
-constexpr std::size_t longest_quote = 40;
-
-// Given any bytes, returns them between single quotes, fit for one line of a
-// terminal: at most longest_quote bytes of them (cut before a UTF-8
-// sequence that would not fit whole) followed by "..." when there were
-// more; a backslash written "\\", a tab "\t", a line feed "\n", a carriage
-// return "\r" and every other control character (0x00 to 0x1f, 0x7f) as
-// "\xHH".
-std::string quoted(std::string_view typed);
+using civil_time::longest_quote;
+using civil_time::quoted;
 
 // The edit distance between two words: the fewest insertions, deletions,
 // substitutions and swaps of two neighbouring bytes that make one the other
