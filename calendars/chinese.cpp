@@ -359,6 +359,19 @@ lunisolar_month_name lunisolar_month_name_of(std::int32_t number)
     return {months_pinyin[n], months_characters[n]};
 }
 
+std::string year_and_month_characters(std::int32_t year, std::int32_t number, bool leap)
+{
+    const sexagenary_name name = sexagenary_name_of(year);
+    std::string text(name.stem_characters);
+    text += name.branch_characters;
+    text += "年";
+    if (leap) {
+        text += leap_month_character;
+    }
+    text += lunisolar_month_name_of(number).characters;
+    return text;
+}
+
 lunisolar_day lunisolar_day_of(lunisolar_calendar calendar, ephemeris::day_number day)
 {
     lunisolar_day result{};

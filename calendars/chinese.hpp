@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace calendars {
@@ -112,6 +113,11 @@ struct lunisolar_month_name {
 };
 lunisolar_month_name lunisolar_month_name_of(std::int32_t number);
 constexpr std::string_view leap_month_character = "闰";
+
+// Given a lunar year and a month's number (1 to 12) and whether it is the
+// leap month, returns the year and the month in characters, UTF-8:
+// "癸丑年闰冬月" for Guichou's leap month 11, "丁未年正月" for Dingwei's first.
+std::string year_and_month_characters(std::int32_t year, std::int32_t number, bool leap);
 
 // A day of a lunisolar calendar: its lunar year, its month and its day in
 // the month from 1.

@@ -92,7 +92,7 @@ struct field {
 };
 
 // Given a record's fields and size, returns its NumPy dtype.
-py::dtype dtype_of(std::initializer_list<field> fields, std::size_t itemsize)
+py::dtype dtype_of(const std::vector<field>& fields, std::size_t itemsize)
 {
     py::list names;
     py::list formats;
@@ -112,37 +112,36 @@ py::dtype dtype_of(std::initializer_list<field> fields, std::size_t itemsize)
 
 #define LUNATION_FIELD(record, name) field{#name, numpy_format<decltype(record::name)>::text(), offsetof(record, name)}
 
-py::dtype phase_dtype()
+// The fields of a phase's record, in the order of the table's CSV, the
+// instant last.
+std::vector<field> phase_fields()
 {
     using r = phase_record;
-    return dtype_of({LUNATION_FIELD(r, goldstine), LUNATION_FIELD(r, islamic),
-                     LUNATION_FIELD(r, hijri_year), LUNATION_FIELD(r, hijri_month),
-                     LUNATION_FIELD(r, brown), LUNATION_FIELD(r, dynamical),
-                     LUNATION_FIELD(r, phase), LUNATION_FIELD(r, julian_day),
-                     LUNATION_FIELD(r, calendar), LUNATION_FIELD(r, date),
-                     LUNATION_FIELD(r, weekday), LUNATION_FIELD(r, time),
-                     LUNATION_FIELD(r, utc_offset), LUNATION_FIELD(r, longitude),
-                     LUNATION_FIELD(r, eclipse), LUNATION_FIELD(r, instant)},
-                    sizeof(r));
+    return {LUNATION_FIELD(r, goldstine), LUNATION_FIELD(r, islamic),
+            LUNATION_FIELD(r, hijri_year), LUNATION_FIELD(r, hijri_month),
+            LUNATION_FIELD(r, brown), LUNATION_FIELD(r, dynamical),
+            LUNATION_FIELD(r, phase), LUNATION_FIELD(r, julian_day),
+            LUNATION_FIELD(r, calendar), LUNATION_FIELD(r, date),
+            LUNATION_FIELD(r, weekday), LUNATION_FIELD(r, time),
+            LUNATION_FIELD(r, utc_offset), LUNATION_FIELD(r, longitude),
+            LUNATION_FIELD(r, eclipse), LUNATION_FIELD(r, instant)};
 }
 
-// The phase's fields, the Saros series after the eclipse, as the table's
-// CSV has it.
+py::dtype phase_dtype()
+{
+    return dtype_of(phase_fields(), sizeof(phase_record));
+}
+
+// The phase's fields within the eclipse's record, its Saros series after
+// the eclipse, as the table's CSV has it.
 py::dtype eclipse_dtype()
 {
-    using r = phase_record;
-    constexpr std::size_t at = offsetof(eclipse_record, phase);
-    const auto in_phase = [](field f) { return field{f.name, f.format, f.offset + at}; };
-    return dtype_of({in_phase(LUNATION_FIELD(r, goldstine)), in_phase(LUNATION_FIELD(r, islamic)),
-                     in_phase(LUNATION_FIELD(r, hijri_year)), in_phase(LUNATION_FIELD(r, hijri_month)),
-                     in_phase(LUNATION_FIELD(r, brown)), in_phase(LUNATION_FIELD(r, dynamical)),
-                     in_phase(LUNATION_FIELD(r, phase)), in_phase(LUNATION_FIELD(r, julian_day)),
-                     in_phase(LUNATION_FIELD(r, calendar)), in_phase(LUNATION_FIELD(r, date)),
-                     in_phase(LUNATION_FIELD(r, weekday)), in_phase(LUNATION_FIELD(r, time)),
-                     in_phase(LUNATION_FIELD(r, utc_offset)), in_phase(LUNATION_FIELD(r, longitude)),
-                     in_phase(LUNATION_FIELD(r, eclipse)), LUNATION_FIELD(eclipse_record, saros),
-                     in_phase(LUNATION_FIELD(r, instant))},
-                    sizeof(eclipse_record));
+    std::vector<field> fields = phase_fields();
+    for (field& f : fields) {
+        f.offset += offsetof(eclipse_record, phase);
+    }
+    fields.insert(fields.end() - 1, LUNATION_FIELD(eclipse_record, saros));
+    return dtype_of(fields, sizeof(eclipse_record));
 }
 
 py::dtype term_dtype()

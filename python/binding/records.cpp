@@ -89,9 +89,7 @@ void put_year_names(day_record& r, calendars::lunisolar_calendar calendar, std::
     branch.front() = static_cast<char>(branch.front() - 'A' + 'a');
     put_text(r.cycle, std::string(name.stem_pinyin) + branch);
     put_text(r.animal, calendars::year_animal(calendar, year));
-    const std::string_view leap_mark = leap ? calendars::leap_month_character : "";
-    put_text(r.characters, std::string(name.stem_characters) + std::string(name.branch_characters) + "年" +
-                               std::string(leap_mark) + std::string(calendars::lunisolar_month_name_of(month).characters));
+    put_text(r.characters, calendars::year_and_month_characters(year, month, leap));
 }
 
 } // namespace

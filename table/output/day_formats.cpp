@@ -82,14 +82,7 @@ void write_cycle(text_line& l, const day_record& r)
 // The year and the month in characters: "丁未年正月", "癸丑年闰冬月".
 void write_characters(text_line& l, const day_record& r)
 {
-    const calendars::sexagenary_name name = calendars::sexagenary_name_of(static_cast<std::int32_t>(r.row.year));
-    append_text(l, name.stem_characters);
-    append_text(l, name.branch_characters);
-    append_text(l, "年");
-    if (r.row.leap) {
-        append_text(l, calendars::leap_month_character);
-    }
-    append_text(l, calendars::lunisolar_month_name_of(r.row.month).characters);
+    append_text(l, calendars::year_and_month_characters(static_cast<std::int32_t>(r.row.year), r.row.month, r.row.leap));
 }
 
 constexpr day_field day_fields[] = {

@@ -65,14 +65,7 @@ void write_cycle(text_line& l, const rows::lunisolar_row& r)
 // month 11.
 void write_characters(text_line& l, const rows::lunisolar_row& r)
 {
-    const calendars::sexagenary_name name = calendars::sexagenary_name_of(r.year);
-    append_text(l, name.stem_characters);
-    append_text(l, name.branch_characters);
-    append_text(l, "年");
-    if (r.month.leap) {
-        append_text(l, calendars::leap_month_character);
-    }
-    append_text(l, calendars::lunisolar_month_name_of(r.month.number).characters);
+    append_text(l, calendars::year_and_month_characters(r.year, r.month.number, r.month.leap));
 }
 
 void write_bool(text_line& l, bool value)
