@@ -17,6 +17,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 namespace rows {
@@ -38,6 +39,24 @@ constexpr bool takes(phase_choice choice, ephemeris::phase_index phase)
     case phase_choice::all: return true;
     }
     return false;
+}
+
+// The words that choose the phases (--phase, and the Python module's
+// phase=), in the order the refusal of another word lists them.
+struct phase_choice_word {
+    std::string_view word;
+    phase_choice choice;
+};
+constexpr phase_choice_word phase_choice_words[] = {
+    {"new", phase_choice::new_moon},  {"first", phase_choice::first_quarter}, {"full", phase_choice::full_moon},
+    {"last", phase_choice::last_quarter}, {"both", phase_choice::both},       {"all", phase_choice::all}};
+
+// Given a phase, returns its name as the rows' phase field has it: "new",
+// "full", "first" or "last".
+constexpr std::string_view phase_name(ephemeris::phase_index phase)
+{
+    constexpr std::string_view names[] = {"new", "full", "first", "last"};
+    return names[static_cast<std::size_t>(phase)];
 }
 
 // The years a table accepts (astronomical years, in the frame's calendar):

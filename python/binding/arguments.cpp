@@ -18,16 +18,6 @@ namespace {
 constexpr double unix_epoch_julian_day = 2440587.5;
 constexpr double microseconds_per_day = 86400e6;
 
-// The phases a table can list, by the names that choose them.
-constexpr std::array<std::pair<std::string_view, rows::phase_choice>, 6> phase_words{{
-    {"new", rows::phase_choice::new_moon},
-    {"first", rows::phase_choice::first_quarter},
-    {"full", rows::phase_choice::full_moon},
-    {"last", rows::phase_choice::last_quarter},
-    {"both", rows::phase_choice::both},
-    {"all", rows::phase_choice::all},
-}};
-
 constexpr std::array<std::pair<std::string_view, ephemeris::calendar_option>, 3> calendar_words{{
     {"auto", ephemeris::calendar_option::automatic},
     {"julian", ephemeris::calendar_option::julian},
@@ -189,7 +179,13 @@ rows::day_span read_span(const date_argument& first, const date_argument& last, 
 
 rows::phase_choice read_phase_choice(std::string_view name)
 {
-    return choose_word(name, "phase", phase_words);
+    // The words the table's --phase takes, in its order.
+    constexpr std::size_t n = std::size(rows::phase_choice_words);
+    std::array<std::pair<std::string_view, rows::phase_choice>, n> words{};
+    for (std::size_t i = 0; i < n; ++i) {
+        words[i] = {rows::phase_choice_words[i].word, rows::phase_choice_words[i].choice};
+    }
+    return choose_word(name, "phase", words);
 }
 
 rows::eclipse_kinds read_kinds(std::string_view list)

@@ -102,12 +102,12 @@ py::dtype dtype_of(const std::vector<field>& fields, std::size_t itemsize)
         formats.append(f.format);
         offsets.append(f.offset);
     }
-    py::dict spec;
-    spec["names"] = names;
-    spec["formats"] = formats;
-    spec["offsets"] = offsets;
-    spec["itemsize"] = itemsize;
-    return py::dtype::from_args(spec);
+    py::dict description;
+    description["names"] = names;
+    description["formats"] = formats;
+    description["offsets"] = offsets;
+    description["itemsize"] = itemsize;
+    return py::dtype::from_args(description);
 }
 
 #define LUNATION_FIELD(record, name) field{#name, numpy_format<decltype(record::name)>::text(), offsetof(record, name)}

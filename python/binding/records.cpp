@@ -1,5 +1,7 @@
 #include "records.hpp"
 
+#include "rows/selection.hpp"
+
 #include "civil_time/field_text.hpp"
 
 #include "calendars/babylonian.hpp"
@@ -18,9 +20,6 @@ namespace {
 constexpr double unix_epoch_julian_day = 2440587.5;
 constexpr double microseconds_per_day = 86400e6;
 constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
-
-// The phases' names in the CSV, by ephemeris::phase_index.
-constexpr std::string_view phase_names[] = {"new", "full", "first", "last"};
 
 // Copies a text of ASCII or UTF-8 into a record's field, one code point a
 // character, NUL after it; a text longer than the field is cut there.
@@ -108,7 +107,7 @@ phase_record make_phase_record(const rows::phase_row& row)
     r.hijri_month = row.names.hijri_month;
     r.brown = row.names.brown;
     r.dynamical = row.names.dynamical;
-    put_text(r.phase, phase_names[static_cast<std::size_t>(row.phase)]);
+    put_text(r.phase, rows::phase_name(row.phase));
     if (!row.found) {
         r.julian_day = not_a_number;
         r.longitude = not_a_number;

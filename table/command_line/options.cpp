@@ -369,14 +369,14 @@ bool choose_format_and_phases(const typed_options& typed, table_format& format, 
     }
     phases = rows::phase_choice::both;
     if (typed.has(id::phase)) {
-        if (!choose_word(typed.value(id::phase), "phase", "new, first, full, last, both or all",
-                         {"new", "first", "full", "last", "both", "all"}, n, error)) {
+        const std::string_view word = typed.value(id::phase);
+        const auto* const chosen = std::find_if(std::begin(rows::phase_choice_words), std::end(rows::phase_choice_words),
+                                                [&](const rows::phase_choice_word& w) { return w.word == word; });
+        if (chosen == std::end(rows::phase_choice_words)) {
+            error = "not a phase: " + quoted(word) + " (expected new, first, full, last, both or all)";
             return false;
         }
-        constexpr rows::phase_choice choices[] = {rows::phase_choice::new_moon,     rows::phase_choice::first_quarter,
-                                                  rows::phase_choice::full_moon,    rows::phase_choice::last_quarter,
-                                                  rows::phase_choice::both,         rows::phase_choice::all};
-        phases = choices[n];
+        phases = chosen->choice;
     }
     return true;
 }

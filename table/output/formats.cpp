@@ -26,10 +26,9 @@ constexpr bool left_aligned[column_count] = {false, false, true,  false, false, 
                                              true,  false, true, false, false, true, false};
 constexpr std::string_view column_gap = "  ";
 
-// The phases' names, by phase_index: as text shows them, and as CSV and
-// JSON do.
+// The phases' names, by phase_index, as text shows them (CSV and JSON
+// write rows::phase_name).
 constexpr std::string_view capital_phase_names[] = {"New", "Full", "First", "Last"};
-constexpr std::string_view phase_names[] = {"new", "full", "first", "last"};
 
 std::size_t phase_slot(const rows::phase_row& row)
 {
@@ -38,7 +37,7 @@ std::size_t phase_slot(const rows::phase_row& row)
 
 std::string_view phase_name(const rows::phase_row& row, bool capital)
 {
-    return (capital ? capital_phase_names : phase_names)[phase_slot(row)];
+    return capital ? capital_phase_names[phase_slot(row)] : rows::phase_name(row.phase);
 }
 
 // What text shows after a time in a zone's local mean time.
@@ -254,7 +253,7 @@ void add_field(text_line& line, table_format format, std::size_t f, Add&& add)
 
 struct record_texts {
     short_text before[record_field_count];
-    short_text phases[std::size(phase_names)];
+    short_text phases[std::size(capital_phase_names)];
     short_text calendars[2];
     short_text weekdays[7];
     short_text eclipses[static_cast<std::size_t>(ephemeris::eclipse_class::annular_total) + 1];
@@ -308,8 +307,9 @@ record_texts make_record_texts(table_format format)
         });
         t.before[f] = make_short_text(b.view());
     }
-    for (std::size_t phase = 0; phase < std::size(phase_names); ++phase) {
-        t.phases[phase] = name_between(format, phase_field, phase_names[phase], false, false);
+    for (std::size_t phase = 0; phase < std::size(capital_phase_names); ++phase) {
+        t.phases[phase] =
+            name_between(format, phase_field, rows::phase_name(static_cast<ephemeris::phase_index>(phase)), false, false);
     }
     t.calendars[0] =
         name_between(format, calendar_field, calendar_name(ephemeris::calendar_kind::julian, false), false, false);
