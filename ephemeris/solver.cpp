@@ -16,10 +16,9 @@ constexpr double elongation_rate = 12.19075;         // degrees per day
 constexpr double tolerance = 1e-7;                   // days
 
 // By phase_index: the mean fraction of a lunation from the New Moon to the
-// phase, and the phase's elongation, degrees (a quarter of the circle for a
-// quarter of the lunation).
+// phase (a quarter of the lunation for a quarter of the circle of
+// target_elongation).
 constexpr double lunation_fraction[] = {0.0, 0.5, 0.25, 0.75};
-constexpr double target_elongation[] = {0.0, 180.0, 90.0, 270.0};
 
 constexpr std::size_t slot(phase_index phase)
 {
@@ -44,7 +43,7 @@ inline phase_instant search_phase(std::int32_t k, phase_index phase, Evaluate&& 
 {
     const theory_constants& constants = fixed_theory_constants();
     const double r = constants.degrees_per_radian;
-    const double target = target_elongation[slot(phase)];
+    const double target = target_elongation(phase);
     // The elongation is reduced to [target - 180, target + 180), the jump of
     // the reduction opposite the target, as reduce_degrees(e + turn) - turn:
     // [-180, 180) for the New Moon, [0, 360) for the Full Moon (where adding

@@ -5,6 +5,7 @@
 #include "theory.hpp"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace ephemeris {
@@ -22,6 +23,15 @@ constexpr std::array<phase_index, 2> lunation_phases = {phase_index::new_moon, p
 // The four phases of a lunation, in the order of their mean instants.
 constexpr std::array<phase_index, 4> all_lunation_phases = {phase_index::new_moon, phase_index::first_quarter,
                                                             phase_index::full_moon, phase_index::last_quarter};
+
+// Given a phase, returns the Moon's elongation from the Sun at it, degrees:
+// 0 at the New Moon, 90 at the first quarter, 180 at the Full Moon, 270 at
+// the last quarter (the target that find_phase settles on).
+constexpr double target_elongation(phase_index phase)
+{
+    constexpr double elongations[] = {0.0, 180.0, 90.0, 270.0};
+    return elongations[static_cast<std::size_t>(phase)];
+}
 
 // Whether the phase is the New or the Full Moon.
 constexpr bool is_syzygy(phase_index phase)

@@ -3,6 +3,8 @@
 // almanac's phases show them (north up: a waxing Moon lit on the right).
 #include "table/output/moon_glyph.hpp"
 
+#include "ephemeris/solver.hpp"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,10 +42,13 @@ INSTANTIATE_TEST_SUITE_P(
                     // Another turn is the same Moon.
                     shape_case{-45.0, 0.14644660940672624, true, 0.7071067811865476, true}));
 
+// The picture draws each phase at the elongation the solver settles on.
 TEST(LitShape, OfEachPhaseIsItsSolversElongation)
 {
-    EXPECT_EQ(table::phase_elongation(ephemeris::phase_index::new_moon), 0.0);
-    EXPECT_EQ(table::phase_elongation(ephemeris::phase_index::full_moon), 180.0);
+    EXPECT_EQ(ephemeris::target_elongation(ephemeris::phase_index::new_moon), 0.0);
+    EXPECT_EQ(ephemeris::target_elongation(ephemeris::phase_index::full_moon), 180.0);
+    EXPECT_EQ(ephemeris::target_elongation(ephemeris::phase_index::first_quarter), 90.0);
+    EXPECT_EQ(ephemeris::target_elongation(ephemeris::phase_index::last_quarter), 270.0);
 }
 
 // The path: nothing at New Moon; a waxing crescent's limb sweeps through the

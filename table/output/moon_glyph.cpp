@@ -15,11 +15,8 @@ namespace {
 constexpr double least_lit_fraction = 1e-9;
 // The decimals of the path's coordinates: a hundredth of a millimetre.
 constexpr int path_decimals = 2;
-// The elongations, degrees, of the first quarter, the Full Moon and the last
-// quarter.
-constexpr double first_quarter_elongation = 90.0;
+// The elongation, degrees, of the Full Moon: beyond it the Moon wanes.
 constexpr double full_moon_elongation = 180.0;
-constexpr double last_quarter_elongation = 270.0;
 
 void append_number(text_buffer& b, double value)
 {
@@ -33,21 +30,6 @@ lit_shape lit_shape_of(double elongation)
     const double e = ephemeris::reduce_degrees(elongation);
     const double c = std::cos(ephemeris::radians_of(e));
     return lit_shape{(1.0 - c) / 2.0, e > full_moon_elongation, std::fabs(c), c > 0.0};
-}
-
-double phase_elongation(ephemeris::phase_index phase)
-{
-    switch (phase) {
-    case ephemeris::phase_index::new_moon:
-        return 0.0;
-    case ephemeris::phase_index::first_quarter:
-        return first_quarter_elongation;
-    case ephemeris::phase_index::full_moon:
-        return full_moon_elongation;
-    case ephemeris::phase_index::last_quarter:
-        return last_quarter_elongation;
-    }
-    return 0.0;
 }
 
 std::string lit_path(double cx, double cy, double r, const lit_shape& shape)

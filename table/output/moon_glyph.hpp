@@ -3,8 +3,6 @@
 // (its angle east of the Sun along the ecliptic), and its SVG outline.
 #pragma once
 
-#include "ephemeris/solver.hpp"
-
 #include <string>
 
 namespace table {
@@ -26,10 +24,6 @@ struct lit_shape {
 // Quarter, 180 Full Moon, 270 Last Quarter), returns the lit shape.
 lit_shape lit_shape_of(double elongation);
 
-// Given a phase, returns the elongation the solver finds it at, degrees:
-// 0 for the New Moon, 90 for the first quarter, 180 for the Full Moon, 270
-// for the last quarter.
-double phase_elongation(ephemeris::phase_index phase);
 
 // Given the centre (cx, cy) and radius r of a disc in the picture's units
 // (y downwards) and a shape, returns the SVG path data of its lit part, two

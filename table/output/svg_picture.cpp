@@ -10,6 +10,7 @@
 #include "civil_time/time_zone.hpp"
 
 #include "ephemeris/eclipse.hpp"
+#include "ephemeris/solver.hpp"
 
 #include <algorithm>
 #include <array>
@@ -292,10 +293,10 @@ std::string legend(const picture& p, const sheet& page, double top, double& bott
         const double side = 2.0 * glyph_radius;
         switch (e.sample) {
         case legend_sample::phase:
-            s += glyph(cx, cy, phase_elongation(e.phase), e.eclipse);
+            s += glyph(cx, cy, ephemeris::target_elongation(e.phase), e.eclipse);
             break;
         case legend_sample::ring:
-            s += glyph(cx, cy, phase_elongation(ephemeris::phase_index::full_moon), e.eclipse);
+            s += glyph(cx, cy, ephemeris::target_elongation(ephemeris::phase_index::full_moon), e.eclipse);
             break;
         case legend_sample::day_one:
         case legend_sample::other_day_one:
@@ -385,7 +386,7 @@ std::string row_svg(const picture& p, const picture_row& row, std::size_t n, dou
         const double minutes = ph.time.hour * 60.0 + ph.time.minute + ph.time.tenths / 10.0;
         const double cx = cell_x(grid_x, cell_width, row.first_day, *day) + minutes / 1440.0 * cell_width;
         const double cy = top + glyph_centre;
-        s += glyph(cx, cy, phase_elongation(ph.phase), ph.eclipse);
+        s += glyph(cx, cy, ephemeris::target_elongation(ph.phase), ph.eclipse);
         const double x = cx + glyph_radius + ring_gap + label_gap;
         const bool eclipse = ph.eclipse != ephemeris::eclipse_class::none;
         s += text_at("label", x, eclipse ? cy - label_rise : cy + text_size * 0.35, date_and_time(ph.time, p.frame));
